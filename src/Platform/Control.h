@@ -1,0 +1,170 @@
+#pragma once
+// Base classes of all controls. A control owns its semantic state and mirrors it into its GTK
+// widget; changes made by code are written with the control's own signal handlers blocked.
+
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Types.h"
+
+namespace plat {
+
+class TForm;
+class TWinControl;
+
+class TComponent : public TObject {
+  public:
+    const std::string& Name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    int Tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+  private:
+    std::string name_;
+    int tag_ = 0;
+};
+
+class TControl : public TComponent {
+  public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    TForm* Form() const;
+    // The outermost widget, the one placed in the parent's GtkFixed.
+    GtkWidget* Widget() const { return widget_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    // Width and Height are the size given; a control created with size -1 reports its natural
+    // size once it has been measured.
+    int Width() const;
+    int Height() const;
+    void setLeft(int left) { SetBounds(left, top_, width_, height_); }
+    void setTop(int top) { SetBounds(left_, top, width_, height_); }
+    void setWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void setHeight(int height) { SetBounds(left_, top_, width_, height); }
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    virtual void setVisible(bool visible);
+    void Show() { setVisible(true); }
+    void Hide() { setVisible(false); }
+    bool Enabled() const { return enabled_; }
+    virtual void setEnabled(bool enabled);
+
+    // Tooltip; an empty hint shows none.
+    const std::string& Hint() const { return hint_; }
+    void setHint(std::string hint);
+
+    // Background colour (clDefault: the theme's) and font colour (clDefault/clWindowText: the
+    // theme's). Color() returns exactly the value last set.
+    TColor Color() const { return color_; }
+    virtual void setColor(TColor color);
+    TColor FontColor() const { return fontColor_; }
+    virtual void setFontColor(TColor color);
+    const TFont& Font() const { return font_; }
+    virtual void setFont(const TFont& font);
+
+    // Hand cursor over the control (links, clickable pictures).
+    void setHandCursor(bool hand);
+
+    void SetFocus();
+    bool Focused() const;
+    // Queues a redraw.
+    void Invalidate();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
+  protected:
+    explicit TControl(TWinControl* parent);
+    // Places `outer` in the parent's client area; `content` is the widget whose font and colours
+    // the control styles (defaults to outer).
+    void attach(GtkWidget* outer, GtkWidget* content = nullptr);
+    GtkWidget* content() const { return content_; }
+
+    // Connects a signal whose handler is blocked while code changes the control.
+    gulong connect(gpointer instance, const char* signal, GCallback callback, gpointer data);
+    void connectAfter(gpointer instance, const char* signal, GCallback callback, gpointer data);
+    // Routes button presses on `w` (which must have a GdkWindow, e.g. an event box) to OnClick
+    // and OnDblClick.
+    void connectClicks(GtkWidget* w);
+
+    // While alive, every handler connected through connect() is blocked.
+    class CodeChange {
+      public:
+        explicit CodeChange(TControl& c);
+        ~CodeChange();
+        CodeChange(const CodeChange&) = delete;
+        CodeChange& operator=(const CodeChange&) = delete;
+
+      private:
+        TControl& c_;
+    };
+
+    // Widgets that receive font and colours; derived classes may add more (e.g. the entry of a
+    // combo box).
+    virtual void applyStyle();
+    std::vector<GtkWidget*> styleTargets_;
+
+    // Raises an event through the application's dispatcher.
+    void raise(const TNotifyEvent& e);
+
+    virtual void onClickFromWidget();
+    virtual void onDblClickFromWidget();
+
+  private:
+    static gboolean buttonPressThunk(GtkWidget*, GdkEventButton*, gpointer);
+    static gboolean buttonReleaseThunk(GtkWidget*, GdkEventButton*, gpointer);
+
+    friend class TWinControl;
+    friend class TForm;
+    void detach();
+
+    struct Connection {
+        gpointer instance;
+        gulong id;
+    };
+    std::vector<Connection> connections_;
+    int blockDepth_ = 0;
+
+    TWinControl* parent_ = nullptr;
+    GtkWidget* widget_ = nullptr;
+    GtkWidget* content_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = -1, height_ = -1;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool pressed_ = false;
+    std::string hint_;
+    TColor color_ = clDefault;
+    TColor fontColor_ = clDefault;
+    TFont font_;
+    bool fontSet_ = false;
+    bool handCursor_ = false;
+};
+
+// A control that holds other controls in a GtkFixed client area.
+class TWinControl : public TControl {
+  public:
+    // The GtkFixed that children are placed in.
+    GtkWidget* ClientArea() const { return client_; }
+    // Offset of the client area's origin from the control's own top-left corner.
+    virtual int ClientOffsetX() const { return 0; }
+    virtual int ClientOffsetY() const { return 0; }
+    const std::vector<TControl*>& Children() const { return children_; }
+
+  protected:
+    explicit TWinControl(TWinControl* parent) : TControl(parent) {}
+    void setClientArea(GtkWidget* fixed) { client_ = fixed; }
+
+  private:
+    friend class TControl;
+    GtkWidget* client_ = nullptr;
+    std::vector<TControl*> children_;
+};
+
+} // namespace plat

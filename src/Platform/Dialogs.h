@@ -1,0 +1,57 @@
+#pragma once
+// File dialogs and message boxes. All run modally (a nested loop) and call Application's test
+// seam once shown.
+
+#include <string>
+
+#include "Platform/Types.h"
+
+namespace plat {
+
+class TForm;
+
+// Common part of the open and save dialogs (GtkFileChooserDialog).
+class TFileDialog {
+  public:
+    explicit TFileDialog(TForm* owner) : owner_(owner) {}
+    virtual ~TFileDialog() = default;
+    // "Name (*.a)|*.a|All (*.*)|*.*": pairs of a shown name and a ';'-separated pattern list.
+    // The first filter is selected. Empty: no filter.
+    std::string Filter;
+    // Added to a chosen name without extension (".kfg"); empty: nothing is added.
+    std::string DefaultExt;
+    // Preset before Execute (its folder is opened, its name offered); the chosen file after.
+    std::string FileName;
+    std::string Title;
+    // Runs the dialog; true when the user chose a file (FileName holds it).
+    virtual bool Execute() = 0;
+
+  protected:
+    bool run(bool save);
+    TForm* owner_;
+};
+
+// The chosen file must exist.
+class TOpenDialog : public TFileDialog {
+  public:
+    using TFileDialog::TFileDialog;
+    bool Execute() override { return run(false); }
+};
+
+// Asks before overwriting an existing file.
+class TSaveDialog : public TFileDialog {
+  public:
+    using TFileDialog::TFileDialog;
+    bool Execute() override { return run(true); }
+};
+
+// Message box buttons; only a single OK button is offered.
+constexpr int MB_OK = 0;
+constexpr int IDOK = 1;
+
+// A modal message box with `caption` as title and one OK button; returns IDOK.
+int MessageBox(const std::string& text, const std::string& caption, int buttons = MB_OK);
+// A message box titled with the application's title.
+void ShowMessage(const std::string& text);
+
+} // namespace plat

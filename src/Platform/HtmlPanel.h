@@ -1,0 +1,34 @@
+#pragma once
+// A read-only panel that shows an HTML text (see HtmlText.h for the subset).
+
+#include <string>
+
+#include "Platform/Control.h"
+#include "Platform/HtmlText.h"
+
+namespace plat {
+
+class THtmlPanel : public TControl {
+  public:
+    explicit THtmlPanel(TWinControl* parent);
+    // Replaces the whole document.
+    void SetHtml(const std::string& html);
+    const std::string& Html() const { return html_; }
+    // The text shown (without styles).
+    std::string Text() const;
+    // Font size (points) of HTML size 3; the other sizes scale from it.
+    void setDefaultFontSize(int points);
+    void setDefaultFamily(std::string family) { family_ = std::move(family); }
+    void SetBounds(int left, int top, int width, int height) override;
+    // OnClick: a click into the text.
+
+  private:
+    void onDblClickFromWidget() override {}
+    GtkWidget* view_ = nullptr;
+    GtkTextBuffer* buffer_ = nullptr; // owned by view_
+    std::string html_;
+    std::string family_ = "DejaVu Serif";
+    int defaultSize_ = 12;
+};
+
+} // namespace plat

@@ -1,0 +1,380 @@
+#pragma once
+// The controls. Events raised by user actions run through Application::dispatch. Changes made by
+// code raise nothing, except where noted (check box state, edit text, track bar position, spin
+// edit value).
+
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Control.h"
+#include "Platform/GObjectRef.h"
+
+namespace plat {
+
+// A plain container (GtkEventBox around a GtkFixed); children at (0,0) = its top-left corner.
+class TPanel : public TWinControl {
+  public:
+    explicit TPanel(TWinControl* parent);
+    void SetBounds(int left, int top, int width, int height) override;
+    void setColor(TColor color) override;
+};
+
+// A frame with a caption. Children are placed relative to its client area, which starts
+// ClientOffsetX() = 2 pixels right of and ClientOffsetY() = 15 pixels below the box's top-left
+// corner (the caption line). Children may have negative positions; they are not clipped.
+class TGroupBox : public TWinControl {
+  public:
+    explicit TGroupBox(TWinControl* parent);
+    int ClientOffsetX() const override { return 2; }
+    int ClientOffsetY() const override { return 15; }
+    const std::string& Caption() const { return caption_; }
+    void setCaption(std::string caption);
+    void SetBounds(int left, int top, int width, int height) override;
+    void setColor(TColor color) override;
+
+  private:
+    void applyStyle() override;
+    static gboolean exposeThunk(GtkWidget*, GdkEventExpose*, gpointer);
+    std::string caption_;
+    GtkWidget* frame_ = nullptr;
+    GtkWidget* label_ = nullptr;
+};
+
+// A text; size -1 makes it as large as its text (auto-size).
+class TLabel : public TControl {
+  public:
+    explicit TLabel(TWinControl* parent);
+    const std::string& Caption() const { return caption_; }
+    void setCaption(std::string caption);
+    // 0 left, 0.5 centred, 1 right.
+    void setAlignment(float xalign);
+    void setColor(TColor color) override;
+
+  private:
+    std::string caption_;
+    GtkWidget* label_ = nullptr;
+};
+
+class TStaticText : public TLabel {
+  public:
+    using TLabel::TLabel;
+};
+
+// Single-line edit. OnChange runs on every change of the text, by the user or by code (not when
+// code assigns the text it already has).
+class TEdit : public TControl {
+  public:
+    explicit TEdit(TWinControl* parent);
+    std::string Text() const;
+    void setText(const std::string& text);
+    bool ReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+    // Characters the user can type; 0 = no limit.
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int maxLength);
+    void setAlignment(float xalign);
+    void SelectAll();
+    void setColor(TColor color) override;
+    TNotifyEvent OnChange;
+
+  private:
+    static void changedThunk(GtkEditable*, gpointer);
+    GtkWidget* entry_ = nullptr;
+    bool readOnly_ = false;
+    int maxLength_ = 0;
+};
+
+// Editable drop-down (text field + list). OnChange runs only for the user's actions (picking an
+// item, typing); nothing that code does raises it.
+class TComboBox : public TControl {
+  public:
+    explicit TComboBox(TWinControl* parent);
+    const std::vector<std::string>& Items() const { return items_; }
+    int Count() const { return static_cast<int>(items_.size()); }
+    // The text of item i; throws EListError for a missing item.
+    const std::string& Item(int i) const;
+    void AddItem(const std::string& item);
+    void setItems(const std::vector<std::string>& items);
+    // Removes all items and the text.
+    void Clear();
+    // -1 when no item is selected (also after the user typed).
+    int ItemIndex() const { return itemIndex_; }
+    // -1 clears the selection and the text; below -1 or not below Count() changes nothing.
+    void setItemIndex(int index);
+    std::string Text() const;
+    // Sets the text; selects the item with exactly that text, else none.
+    void setText(const std::string& text);
+    // Rows the open list shows at most.
+    int DropDownCount() const { return dropDownCount_; }
+    void setDropDownCount(int rows) { dropDownCount_ = rows; }
+    void setColor(TColor color) override;
+    TNotifyEvent OnChange;
+
+  private:
+    static void comboChangedThunk(GtkComboBox*, gpointer);
+    static void entryChangedThunk(GtkEditable*, gpointer);
+    static void popupShownThunk(GObject*, GParamSpec*, gpointer);
+    GtkWidget* combo_ = nullptr;
+    GtkWidget* entry_ = nullptr;
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+    int dropDownCount_ = 8;
+};
+
+// A fixed list (no text field) whose rows show a colour swatch beside the name. OnChange only for
+// the user's pick.
+class TColorBox : public TControl {
+  public:
+    explicit TColorBox(TWinControl* parent);
+    int Count() const { return static_cast<int>(names_.size()); }
+    const std::string& Item(int i) const;
+    TColor ItemColor(int i) const;
+    void AddItem(const std::string& name, TColor color);
+    void Clear();
+    int ItemIndex() const { return itemIndex_; }
+    // Same -1 rules as TComboBox.
+    void setItemIndex(int index);
+    // The colour of the selected row (clBlack when none).
+    TColor Selected() const;
+    TNotifyEvent OnChange;
+
+  private:
+    static void changedThunk(GtkComboBox*, gpointer);
+    GtkWidget* combo_ = nullptr;
+    GtkListStore* store_ = nullptr; // owned by combo_
+    std::vector<std::string> names_;
+    std::vector<TColor> colors_;
+    int itemIndex_ = -1;
+};
+
+// OnChange runs whenever the checked state changes, by the user or by code; assigning the state
+// it already has raises nothing.
+class TCheckBox : public TControl {
+  public:
+    explicit TCheckBox(TWinControl* parent);
+    const std::string& Caption() const { return caption_; }
+    void setCaption(std::string caption);
+    bool Checked() const { return checked_; }
+    void setChecked(bool checked);
+    TNotifyEvent OnChange;
+
+  private:
+    static void toggledThunk(GtkToggleButton*, gpointer);
+    std::string caption_;
+    GtkWidget* check_ = nullptr;
+    GtkWidget* label_ = nullptr;
+    bool checked_ = false;
+};
+
+// A list with at most one selected row. OnClick runs when the user selects a row (mouse or
+// keyboard), never for code changes; OnDblClick on a double click (after the row is selected).
+class TListBox : public TControl {
+  public:
+    explicit TListBox(TWinControl* parent);
+    int Count() const { return static_cast<int>(items_.size()); }
+    // The text of row i; throws EListError for a row that does not exist.
+    const std::string& Item(int i) const;
+    void setItem(int i, const std::string& text);
+    void AddItem(const std::string& text);
+    void Delete(int i);
+    void Clear();
+    int ItemIndex() const { return itemIndex_; }
+    // -1 selects none; other values outside the rows change nothing.
+    void setItemIndex(int index);
+    // Row height in pixels (0: the theme's).
+    void setItemHeight(int height);
+    void setColor(TColor color) override;
+    void setFontColor(TColor color) override;
+
+  private:
+    void applyStyle() override;
+    void onClickFromWidget() override {}
+    void onDblClickFromWidget() override {}
+    static void selectionChangedThunk(GtkTreeSelection*, gpointer);
+    static gboolean pressThunk(GtkWidget*, GdkEventButton*, gpointer);
+    static gboolean releaseThunk(GtkWidget*, GdkEventButton*, gpointer);
+    void syncSelection();
+    GtkWidget* view_ = nullptr;
+    GtkListStore* store_ = nullptr; // owned by view_
+    GtkCellRenderer* renderer_ = nullptr;
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+    int itemHeight_ = 0;
+    bool userSelecting_ = false;
+};
+
+// A push button. A button with a ModalResult sets it on its form when pressed (before OnClick).
+class TButton : public TControl {
+  public:
+    explicit TButton(TWinControl* parent);
+    const std::string& Caption() const { return caption_; }
+    virtual void setCaption(std::string caption);
+    int ModalResult() const { return modalResult_; }
+    void setModalResult(int result) { modalResult_ = result; }
+    // The default button is pressed by Enter, the cancel button by Escape.
+    void setDefault(bool isDefault);
+    void setCancel(bool isCancel);
+    // Same as a user's press.
+    void Click();
+
+  protected:
+    static void clickedThunk(GtkButton*, gpointer);
+    void onClickFromWidget() override {}
+    void onDblClickFromWidget() override {}
+    void applyStyle() override;
+    GtkWidget* button_ = nullptr;
+    GtkWidget* label_ = nullptr;
+    GtkWidget* image_ = nullptr;
+    std::string caption_;
+    int modalResult_ = mrNone;
+};
+
+enum class TBitBtnKind { bkCustom, bkOK, bkCancel };
+
+// A button with a picture beside its caption. Kind OK / Cancel: the stock caption and picture,
+// modal result 1 / 2, default / cancel button.
+class TBitBtn : public TButton {
+  public:
+    explicit TBitBtn(TWinControl* parent);
+    TBitBtnKind Kind() const { return kind_; }
+    void setKind(TBitBtnKind kind);
+    void setGlyph(GdkPixbuf* glyph);
+
+  private:
+    TBitBtnKind kind_ = TBitBtnKind::bkCustom;
+    GObjectRef<GdkPixbuf> glyph_;
+};
+
+// A flat button that can stay down. Buttons of one parent with the same non-zero GroupIndex have
+// at most one down; with AllowAllUp the down one can be released. A user's click changes Down
+// before OnClick runs; setting Down from code raises nothing. GroupIndex 0: never stays down.
+class TSpeedButton : public TControl {
+  public:
+    explicit TSpeedButton(TWinControl* parent);
+    int GroupIndex() const { return groupIndex_; }
+    void setGroupIndex(int index) { groupIndex_ = index; }
+    bool AllowAllUp() const { return allowAllUp_; }
+    void setAllowAllUp(bool allow) { allowAllUp_ = allow; }
+    bool Down() const { return down_; }
+    void setDown(bool down);
+    void setFlat(bool flat);
+    void setCaption(const std::string& caption);
+    // Pictures for the states up, disabled, pressed (while the mouse button is held) and down
+    // (stays down). Missing ones fall back to `up`.
+    void setGlyphs(GdkPixbuf* up, GdkPixbuf* disabled = nullptr, GdkPixbuf* pressed = nullptr,
+                   GdkPixbuf* down = nullptr);
+    void setEnabled(bool enabled) override;
+    void setColor(TColor color) override;
+    // Same as a user's click.
+    void Click();
+
+  private:
+    void onClickFromWidget() override {}
+    void onDblClickFromWidget() override {}
+    void userClicked();
+    void showState();
+    void releaseGroup();
+    static void toggledThunk(GtkToggleButton*, gpointer);
+    static void pressedThunk(GtkButton*, gpointer);
+    static void releasedThunk(GtkButton*, gpointer);
+    GtkWidget* button_ = nullptr;
+    GtkWidget* image_ = nullptr;
+    GtkWidget* label_ = nullptr;
+    int groupIndex_ = 0;
+    bool allowAllUp_ = false;
+    bool down_ = false;
+    bool pressing_ = false;
+    GObjectRef<GdkPixbuf> glyphs_[4];
+};
+
+// A picture (GdkPixbuf), transparent, optionally stretched to the control's size.
+class TImage : public TControl {
+  public:
+    explicit TImage(TWinControl* parent);
+    void setPicture(GdkPixbuf* picture);
+    GdkPixbuf* Picture() const { return picture_.get(); }
+    void setStretch(bool stretch);
+    void SetBounds(int left, int top, int width, int height) override;
+
+  private:
+    void update();
+    GtkWidget* image_ = nullptr;
+    GObjectRef<GdkPixbuf> picture_;
+    bool stretch_ = false;
+};
+
+enum class TShapeType { stRectangle, stEllipse };
+
+// A filled rectangle with a 1-pixel pen.
+class TShape : public TControl {
+  public:
+    explicit TShape(TWinControl* parent);
+    TColor BrushColor() const { return brush_; }
+    void setBrushColor(TColor color);
+    TColor PenColor() const { return pen_; }
+    void setPenColor(TColor color);
+    void setShape(TShapeType shape);
+
+  private:
+    static gboolean exposeThunk(GtkWidget*, GdkEventExpose*, gpointer);
+    TColor brush_ = clWhite;
+    TColor pen_ = clBlack;
+    TShapeType shape_ = TShapeType::stRectangle;
+};
+
+enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine };
+
+// An etched frame or line.
+class TBevel : public TControl {
+  public:
+    explicit TBevel(TWinControl* parent);
+    void setShape(TBevelShape shape);
+
+  private:
+    static gboolean exposeThunk(GtkWidget*, GdkEventExpose*, gpointer);
+    TBevelShape shape_ = TBevelShape::bsBox;
+};
+
+// Position always within Min..Max. OnChange runs at once whenever the position becomes a different
+// value, by the user or by code (also when a new range moves it).
+class TTrackBar : public TControl {
+  public:
+    explicit TTrackBar(TWinControl* parent);
+    void setHorizontal(bool horizontal);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return position_; }
+    void setMin(int min);
+    void setMax(int max);
+    void setPosition(int position);
+    void setPageSize(int pageSize);
+    TNotifyEvent OnChange;
+
+  private:
+    static void valueChangedThunk(GtkRange*, gpointer);
+    void applyRange();
+    GtkWidget* scale_ = nullptr;
+    int min_ = 0, max_ = 10, position_ = 0, pageSize_ = 2;
+};
+
+// Whole-number spin edit. OnChange runs whenever Value changes, by the user or by code.
+class TSpinEdit : public TControl {
+  public:
+    explicit TSpinEdit(TWinControl* parent);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const { return value_; }
+    void setRange(int min, int max);
+    void setValue(int value);
+    void setColor(TColor color) override;
+    TNotifyEvent OnChange;
+
+  private:
+    static void valueChangedThunk(GtkSpinButton*, gpointer);
+    GtkWidget* spin_ = nullptr;
+    int min_ = 0, max_ = 100, value_ = 0;
+};
+
+} // namespace plat
