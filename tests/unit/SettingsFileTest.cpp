@@ -1,0 +1,232 @@
+#include "SettingsFile/SettingsFile.h"
+#include "SettingsFile/Settings.h"
+#include "SettingsFile/SettingsImage.h"
+#include "SettingsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace yelk::test {
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// A file with a good header and the defaults' content, cut or padded to `size`.
+std::vector<std::uint8_t> goodFile(std::size_t size) {
+    FillSDdata();
+    std::vector<std::uint8_t> bytes(settingsImage.begin(), settingsImage.end());
+    bytes.resize(size, 0x5A);
+    return bytes;
+}
+
+// Root passes every permission check, so permission failures are tried as nobody.
+// Returns the child's exit status: 0 when `body` returned true.
+template <class F> int asUnprivileged(F body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+}
+
+TEST_F(SettingsTest, SavedFileLoadsBackIntoTheSameSettings) {
+    settings.audioChannels[7].channelName = "Plattenspieler";
+    settings.audioChannels[2].switchAction[4] = -3;
+    settings.deviceOptions.language = 2;
+    settings.memoryName[4] = "Nacht";
+    const TSettings saved = settings;
+    savedata(path("a.kfg"));
+    ASSERT_TRUE(view.fileErrors.empty());
+    EXPECT_EQ(readFile(path("a.kfg")).size(), 1024u);
+    EXPECT_EQ(currentFileName, "YelkI.kfg"); // saving does not rename the session
+
+    SetDefaults();
+    loaddata(path("a.kfg"));
+    EXPECT_EQ(settings, saved);
+    EXPECT_EQ(currentFileName, path("a.kfg"));
+    EXPECT_EQ(view.captions,
+              std::vector<std::string>{"Morlu YelkI Configuration-Software - " + path("a.kfg")});
+    EXPECT_EQ(view.loadsShown, 1);
+
+    loaddata(path("a.kfg")); // twice gives the same
+    EXPECT_EQ(settings, saved);
+}
+
+TEST_F(SettingsTest, FileSizesDecideWhatIsRead) {
+    struct Case {
+        std::size_t size;
+        bool loads;
+    };
+    for (const Case& c : {Case{100, false}, Case{600, false}, Case{1024, true}, Case{2000, true}}) {
+        SCOPED_TRACE(c.size);
+        SetDefaults();
+        view = RecordingView{};
+        settings.deviceOptions.brightness = 160;
+        std::vector<std::uint8_t> bytes = goodFile(c.size);
+        SetDefaults();
+        writeFile(path("f.kfg"), bytes);
+        loaddata(path("f.kfg"));
+        EXPECT_EQ(settings.deviceOptions.brightness, c.loads ? 160 : 80);
+        EXPECT_EQ(view.loadsShown, c.loads ? 1 : 0);
+        EXPECT_EQ(view.fileErrors.size(), c.loads ? 0u : 1u);
+        EXPECT_TRUE(view.messages.empty()); // a short file fails before any header check
+        EXPECT_EQ(currentFileName, c.loads ? path("f.kfg") : "YelkI.kfg");
+    }
+}
+
+TEST_F(SettingsTest, OnlyTheFirstFailingHeaderCheckIsReported) {
+    struct Case {
+        std::uint8_t b0, b1, b2;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 1, 1, "Datei fehlerhaft!"},
+        {175, 2, 1, "Falsche Gerätedatei!"},
+        {175, 1, 2, "Falsche Versionsnummer in Datei!"},
+        {0, 2, 7, "Datei fehlerhaft!"},
+        {175, 2, 7, "Falsche Gerätedatei!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        view = RecordingView{};
+        std::vector<std::uint8_t> bytes = goodFile(1024);
+        bytes[0] = c.b0, bytes[1] = c.b1, bytes[2] = c.b2;
+        bytes[0x011] = 3; // would change rc5Address if it got through
+        writeFile(path("h.kfg"), bytes);
+        loaddata(path("h.kfg"));
+        ASSERT_EQ(view.messages.size(), 1u);
+        EXPECT_EQ(view.messages[0].text, c.message);
+        EXPECT_EQ(view.messages[0].caption, "ERROR");
+        EXPECT_EQ(settings.deviceOptions.rc5Address, 19);
+        EXPECT_TRUE(view.captions.empty());
+        EXPECT_EQ(view.loadsShown, 0);
+    }
+    settings.deviceOptions.language = 0;
+    view = RecordingView{};
+    loaddata(path("h.kfg"));
+    EXPECT_EQ(view.messages.at(0).text, "Wrong device file!");
+}
+
+TEST_F(SettingsTest, MissingFileAndEmptyNameAreIgnoredSilently) {
+    loaddata("");
+    loaddata(path("nothing-here.kfg"));
+    EXPECT_TRUE(view.silent());
+    EXPECT_EQ(currentFileName, "YelkI.kfg");
+}
+
+TEST_F(SettingsTest, NamesThatAreNoRegularFileFailAtOnce) {
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    const TSettings before = settings;
+    for (const std::string& name : {dir.string(), path("fifo"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(name);
+        view = RecordingView{};
+        loaddata(name); // must not block
+        ASSERT_EQ(view.fileErrors.size(), 1u);
+        EXPECT_NE(view.fileErrors[0].find(name), std::string::npos);
+        EXPECT_EQ(view.loadsShown, 0);
+        EXPECT_EQ(settings, before);
+    }
+}
+
+TEST_F(SettingsTest, UnreadableFileReportsAndChangesNothing) {
+    writeFile(path("secret.kfg"), goodFile(1024));
+    chmod(path("secret.kfg").c_str(), 0);
+    chmod(dir.c_str(), 0755);
+    const int status = asUnprivileged([&] {
+        settings.deviceOptions.brightness = 7;
+        loaddata(path("secret.kfg"));
+        return view.fileErrors.size() == 1 && view.loadsShown == 0 &&
+               settings.deviceOptions.brightness == 7 &&
+               view.fileErrors[0].find("Permission denied") != std::string::npos;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
+    const std::vector<std::uint8_t> old = goodFile(1024);
+    writeFile(path("keep.kfg"), old);
+    chmod(dir.c_str(), 0755); // the unprivileged user may read but not write here
+    settings.deviceOptions.brightness = 160;
+    const TSettings before = settings;
+
+    const int status = asUnprivileged([&] {
+        savedata(path("keep.kfg"));
+        return view.fileErrors.size() == 1 && settings == before;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(path("keep.kfg")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1); // no temporary left
+
+    savedata(path("no-such-folder/x.kfg"));
+    ASSERT_EQ(view.fileErrors.size(), 1u);
+    EXPECT_NE(view.fileErrors[0].find("no-such-folder/x.kfg"), std::string::npos);
+    EXPECT_EQ(settings, before);
+}
+
+TEST_F(SettingsTest, SaveOnAFullDiskKeepsTheOldFile) {
+    const std::string mountPoint = path("small");
+    std::filesystem::create_directory(mountPoint);
+    if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=4k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    const std::string target = mountPoint + "/full.kfg";
+    const std::vector<std::uint8_t> old = goodFile(1024);
+    writeFile(target, old); // takes the only page
+    settings.deviceOptions.brightness = 0;
+    savedata(target);
+    EXPECT_EQ(view.fileErrors.size(), 1u);
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mountPoint), {}), 1);
+    umount(mountPoint.c_str());
+}
+
+TEST_F(SettingsTest, OutOfRangeCountsAndLanguageAreBroughtIntoRange) {
+    struct Case {
+        std::uint8_t language, channelCount, memoryCount;
+        std::uint8_t wantLanguage, wantChannels, wantMemories;
+    };
+    const Case cases[] = {
+        {9, 0, 0, 3, 2, 1},
+        {255, 40, 6, 3, 10, 5},
+        {3, 1, 255, 3, 2, 5},
+        {0, 10, 1, 0, 10, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes = goodFile(1024);
+        bytes[0x010] = c.language, bytes[0x012] = c.channelCount, bytes[0x01F] = c.memoryCount;
+        writeFile(path("r.kfg"), bytes);
+        loaddata(path("r.kfg"));
+        EXPECT_EQ(settings.deviceOptions.language, c.wantLanguage);
+        EXPECT_EQ(settings.deviceOptions.channelCount, c.wantChannels);
+        EXPECT_EQ(settings.deviceOptions.memoryCount, c.wantMemories);
+    }
+}
+
+TEST_F(SettingsTest, SaveKeepsTheModeOfTheFileItReplaces) {
+    savedata(path("m.kfg"));
+    chmod(path("m.kfg").c_str(), 0640);
+    savedata(path("m.kfg"));
+    struct stat st {};
+    ASSERT_EQ(stat(path("m.kfg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+} // namespace
+} // namespace yelk::test
