@@ -79,8 +79,12 @@ int channelBase(int c) {
     return channelsOffset + channelRecordSize * c;
 }
 
+static_assert(channelsOffset + channelRecordSize * maxChannels == settingsImageSize,
+              "the last channel record ends with the image");
+
+// Every offset comes from the layout constants above, all inside the image.
 std::uint8_t& imageByte(int offset) {
-    return settingsImage.at(static_cast<std::size_t>(offset));
+    return settingsImage[static_cast<std::size_t>(offset)];
 }
 
 // The name's first 15 bytes and a terminating 0; the rest of the field stays 255.
@@ -99,7 +103,9 @@ TShortName readName(int offset) {
     const char* field = reinterpret_cast<const char*>(settingsImage.data() + offset);
     const auto terminator = std::find(field, field + nameFieldSize, '\0');
     const auto length = static_cast<gssize>(terminator - field);
-    if (g_utf8_validate(field, length, nullptr)) return TShortName(std::string_view(field, length));
+    const bool ascii = std::all_of(field, terminator, [](char ch) { return (ch & 0x80) == 0; });
+    if (ascii || g_utf8_validate(field, length, nullptr))
+        return TShortName(std::string_view(field, length));
     gchar* valid = g_utf8_make_valid(field, length);
     std::string_view text(valid);
     while (text.size() > TShortName::capacity) {

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the editor and runs every test: unit, GUI (under Xvfb when no display
+# is set), the sanitizer build of the unit tests, the benchmark bar and a short
+# fuzzing run of the settings reader.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+yelk_setup "${YELK_BUILD_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev xvfb xauth clang \
+    libclang-rt-14-dev
+
+jobs=$(nproc)
+step() { printf '\n=== %s ===\n' "$*"; }
+
+step "Build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYELK_GUI=ON -DYELK_SANITIZE=OFF >/dev/null
+cmake --build build -j"$jobs"
+
+step "Tests"
+if [ -n "${DISPLAY:-}" ]; then
+    ctest --test-dir build --output-on-failure -j"$jobs"
+else
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$jobs"
+fi
+
+step "Unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DYELK_SANITIZE=ON -DYELK_GUI=OFF -DYELK_BENCH=OFF >/dev/null
+cmake --build build-asan --target unit_tests -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+step "Benchmark: settings image against a 1 KiB memcpy"
+./build/settings_image_bench --benchmark_min_time=0.05 --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
+
+if command -v clang++ >/dev/null; then
+    step "Fuzzing the settings reader (short run)"
+    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+        -DCMAKE_CXX_COMPILER=clang++ -DYELK_FUZZ=ON -DYELK_GUI=OFF -DYELK_BENCH=OFF \
+        -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+    cmake --build build-fuzz --target settings_reader_fuzz -j"$jobs"
+    mkdir -p build-fuzz/corpus
+    ./build-fuzz/settings_reader_fuzz -max_total_time=30 -max_len=2048 -print_final_stats=0 \
+        build-fuzz/corpus 2>&1 | tail -n 3
+fi
+
+step "All tests passed"
