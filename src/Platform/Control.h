@@ -72,7 +72,7 @@ class TControl : public TComponent {
     // Hand cursor over the control (links, clickable pictures).
     void setHandCursor(bool hand);
 
-    void SetFocus();
+    virtual void SetFocus();
     bool Focused() const;
     // Queues a redraw.
     void Invalidate();
@@ -92,7 +92,8 @@ class TControl : public TComponent {
     void connectAfter(gpointer instance, const char* signal, GCallback callback, gpointer data);
     // Routes button presses on `w` (which must have a GdkWindow, e.g. an event box) to OnClick
     // and OnDblClick.
-    void connectClicks(GtkWidget* w);
+    // consume: the control takes the clicks (they do not reach the controls below it).
+    void connectClicks(GtkWidget* w, bool consume = true);
 
     // While alive, every handler connected through connect() is blocked.
     class CodeChange {
@@ -130,6 +131,7 @@ class TControl : public TComponent {
         gulong id;
     };
     std::vector<Connection> connections_;
+    std::vector<Connection> plumbing_;
     int blockDepth_ = 0;
 
     TWinControl* parent_ = nullptr;
@@ -139,6 +141,8 @@ class TControl : public TComponent {
     bool visible_ = true;
     bool enabled_ = true;
     bool pressed_ = false;
+    bool doublePressed_ = false;
+    bool consumeClicks_ = true;
     std::string hint_;
     TColor color_ = clDefault;
     TColor fontColor_ = clDefault;

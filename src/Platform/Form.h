@@ -90,6 +90,8 @@ class TForm : public TWinControl {
     // setCancel).
     void setDefaultButton(TButton* b) { defaultButton_ = b; }
     void setCancelButton(TButton* b) { cancelButton_ = b; }
+    TButton* DefaultButton() const { return defaultButton_; }
+    TButton* CancelButton() const { return cancelButton_; }
 
     void setColor(TColor color) override;
 
@@ -99,8 +101,6 @@ class TForm : public TWinControl {
 
   private:
     friend class TControl;
-    bool closeRequested(int result);
-    void finishClose();
     static gboolean deleteThunk(GtkWidget*, GdkEvent*, gpointer);
     static gboolean keyThunk(GtkWidget*, GdkEventKey*, gpointer);
     static void sizeThunk(GtkWidget*, GtkAllocation*, gpointer);
@@ -114,7 +114,6 @@ class TForm : public TWinControl {
     TPosition position_;
     int clientWidth_, clientHeight_;
     bool shownOnce_ = false;
-    bool shown_ = false;
     bool modal_ = false;
     int modalResult_ = mrNone;
     GMainLoop* loop_ = nullptr;

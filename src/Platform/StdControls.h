@@ -35,8 +35,6 @@ class TGroupBox : public TWinControl {
     void setColor(TColor color) override;
 
   private:
-    void applyStyle() override;
-    static gboolean exposeThunk(GtkWidget*, GdkEventExpose*, gpointer);
     std::string caption_;
     GtkWidget* frame_ = nullptr;
     GtkWidget* label_ = nullptr;
@@ -187,6 +185,7 @@ class TListBox : public TControl {
     void setItemHeight(int height);
     void setColor(TColor color) override;
     void setFontColor(TColor color) override;
+    void SetFocus() override;
 
   private:
     void applyStyle() override;
@@ -202,7 +201,7 @@ class TListBox : public TControl {
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     int itemHeight_ = 0;
-    bool userSelecting_ = false;
+    bool doubleClicked_ = false;
 };
 
 // A push button. A button with a ModalResult sets it on its form when pressed (before OnClick).

@@ -1,0 +1,281 @@
+#include "Platform/Control.h"
+
+#include <pango/pango.h>
+
+#include "Platform/Application.h"
+#include "Platform/Form.h"
+
+namespace plat {
+
+namespace {
+
+GdkColor toGdk(TColor c) {
+    GdkColor g{};
+    g.red = static_cast<guint16>(RedOf(c) * 257);
+    g.green = static_cast<guint16>(GreenOf(c) * 257);
+    g.blue = static_cast<guint16>(BlueOf(c) * 257);
+    return g;
+}
+
+} // namespace
+
+std::string TFont::pangoDescription() const {
+    std::string d = family;
+    // Tahoma and the other Windows families are rarely installed on Linux.
+    if (d.find("DejaVu") == std::string::npos) d += ", DejaVu Sans";
+    d += ",";
+    if (bold) d += " Bold";
+    if (italic) d += " Italic";
+    d += " " + std::to_string(pixelSize) + "px";
+    return d;
+}
+
+TControl::TControl(TWinControl* parent) : parent_(parent) {
+    if (parent_) font_ = parent_->font_;
+}
+
+TControl::~TControl() = default;
+
+TForm* TControl::Form() const {
+    const TControl* c = this;
+    while (c->parent_)
+        c = c->parent_;
+    return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+}
+
+void TControl::attach(GtkWidget* outer, GtkWidget* content) {
+    widget_ = outer;
+    content_ = content ? content : outer;
+    if (styleTargets_.empty()) styleTargets_.push_back(content_);
+    if (parent_ && parent_->client_) {
+        gtk_fixed_put(GTK_FIXED(parent_->client_), outer, parent_->ClientOffsetX() + left_,
+                      parent_->ClientOffsetY() + top_);
+        parent_->children_.push_back(this);
+    }
+    gtk_widget_show_all(outer);
+    applyStyle();
+}
+
+int TControl::Width() const {
+    if (width_ >= 0 || !widget_) return width_;
+    GtkRequisition r;
+    gtk_widget_size_request(widget_, &r);
+    return r.width;
+}
+
+int TControl::Height() const {
+    if (height_ >= 0 || !widget_) return height_;
+    GtkRequisition r;
+    gtk_widget_size_request(widget_, &r);
+    return r.height;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (!widget_) return;
+    if (parent_ && parent_->client_)
+        gtk_fixed_move(GTK_FIXED(parent_->client_), widget_, parent_->ClientOffsetX() + left,
+                       parent_->ClientOffsetY() + top);
+    gtk_widget_set_size_request(widget_, width, height);
+}
+
+void TControl::setVisible(bool visible) {
+    visible_ = visible;
+    if (!widget_) return;
+    if (visible)
+        gtk_widget_show(widget_);
+    else
+        gtk_widget_hide(widget_);
+}
+
+void TControl::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (widget_) gtk_widget_set_sensitive(widget_, enabled);
+}
+
+void TControl::setHint(std::string hint) {
+    hint_ = std::move(hint);
+    if (widget_) gtk_widget_set_tooltip_text(widget_, hint_.empty() ? nullptr : hint_.c_str());
+}
+
+void TControl::setColor(TColor color) {
+    color_ = color;
+    applyStyle();
+}
+
+void TControl::setFontColor(TColor color) {
+    fontColor_ = color;
+    applyStyle();
+}
+
+void TControl::setFont(const TFont& font) {
+    font_ = font;
+    fontSet_ = true;
+    applyStyle();
+    // Children that have no font of their own follow their parent's.
+    if (auto* w = dynamic_cast<TWinControl*>(this)) {
+        std::vector<TWinControl*> todo{w};
+        while (!todo.empty()) {
+            TWinControl* p = todo.back();
+            todo.pop_back();
+            for (TControl* c : p->children_) {
+                if (c->fontSet_) continue;
+                c->font_ = font;
+                c->applyStyle();
+                if (auto* cw = dynamic_cast<TWinControl*>(c)) todo.push_back(cw);
+            }
+        }
+    }
+}
+
+void TControl::applyStyle() {
+    PangoFontDescription* desc =
+        pango_font_description_from_string(font_.pangoDescription().c_str());
+    for (GtkWidget* t : styleTargets_) {
+        gtk_widget_modify_font(t, desc);
+        if (IsSymbolic(color_)) {
+            gtk_widget_modify_bg(t, GTK_STATE_NORMAL, nullptr);
+            gtk_widget_modify_base(t, GTK_STATE_NORMAL, nullptr);
+        } else {
+            GdkColor g = toGdk(color_);
+            gtk_widget_modify_bg(t, GTK_STATE_NORMAL, &g);
+            gtk_widget_modify_base(t, GTK_STATE_NORMAL, &g);
+        }
+        if (IsSymbolic(fontColor_)) {
+            gtk_widget_modify_fg(t, GTK_STATE_NORMAL, nullptr);
+            gtk_widget_modify_text(t, GTK_STATE_NORMAL, nullptr);
+        } else {
+            GdkColor g = toGdk(fontColor_);
+            gtk_widget_modify_fg(t, GTK_STATE_NORMAL, &g);
+            gtk_widget_modify_text(t, GTK_STATE_NORMAL, &g);
+        }
+    }
+    pango_font_description_free(desc);
+}
+
+namespace {
+
+gboolean handEnter(GtkWidget* w, GdkEventCrossing*, gpointer) {
+    static GdkCursor* hand = gdk_cursor_new(GDK_HAND2);
+    if (GdkWindow* win = gtk_widget_get_window(w)) gdk_window_set_cursor(win, hand);
+    return FALSE;
+}
+
+gboolean handLeave(GtkWidget* w, GdkEventCrossing*, gpointer) {
+    if (GdkWindow* win = gtk_widget_get_window(w)) gdk_window_set_cursor(win, nullptr);
+    return FALSE;
+}
+
+} // namespace
+
+void TControl::setHandCursor(bool hand) {
+    if (hand == handCursor_ || !widget_) return;
+    handCursor_ = hand;
+    if (hand) {
+        gtk_widget_add_events(widget_, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+        connectAfter(widget_, "enter-notify-event", G_CALLBACK(handEnter), this);
+        connectAfter(widget_, "leave-notify-event", G_CALLBACK(handLeave), this);
+    } else {
+        g_signal_handlers_disconnect_by_func(widget_, reinterpret_cast<gpointer>(handEnter), this);
+        g_signal_handlers_disconnect_by_func(widget_, reinterpret_cast<gpointer>(handLeave), this);
+    }
+}
+
+void TControl::SetFocus() {
+    if (content_) gtk_widget_grab_focus(content_);
+}
+
+bool TControl::Focused() const {
+    return content_ && gtk_widget_has_focus(content_);
+}
+
+void TControl::Invalidate() {
+    if (widget_) gtk_widget_queue_draw(widget_);
+}
+
+gulong TControl::connect(gpointer instance, const char* signal, GCallback callback, gpointer data) {
+    gulong id = g_signal_connect(instance, signal, callback, data);
+    connections_.push_back({instance, id});
+    if (blockDepth_ > 0) g_signal_handler_block(instance, id);
+    return id;
+}
+
+void TControl::connectAfter(gpointer instance, const char* signal, GCallback callback,
+                            gpointer data) {
+    // Not blocked by code changes: user-interface plumbing only.
+    gulong id = g_signal_connect_after(instance, signal, callback, data);
+    plumbing_.push_back({instance, id});
+}
+
+void TControl::connectClicks(GtkWidget* w, bool consume) {
+    consumeClicks_ = consume;
+    gtk_widget_add_events(w, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+    gulong a = g_signal_connect(w, "button-press-event", G_CALLBACK(buttonPressThunk), this);
+    gulong b = g_signal_connect(w, "button-release-event", G_CALLBACK(buttonReleaseThunk), this);
+    plumbing_.push_back({w, a});
+    plumbing_.push_back({w, b});
+}
+
+gboolean TControl::buttonPressThunk(GtkWidget*, GdkEventButton* e, gpointer data) {
+    auto* self = static_cast<TControl*>(data);
+    if (e->button != 1) return FALSE;
+    if (e->type == GDK_BUTTON_PRESS) {
+        self->pressed_ = true;
+    } else if (e->type == GDK_2BUTTON_PRESS) {
+        self->pressed_ = false;
+        self->doublePressed_ = true;
+    }
+    return self->consumeClicks_;
+}
+
+gboolean TControl::buttonReleaseThunk(GtkWidget*, GdkEventButton* e, gpointer data) {
+    auto* self = static_cast<TControl*>(data);
+    if (e->button != 1) return FALSE;
+    // The events run after the mouse button is up, so that a modal window they open starts with
+    // no pointer grab pending.
+    if (self->doublePressed_) {
+        self->doublePressed_ = false;
+        self->onDblClickFromWidget();
+    } else if (self->pressed_) {
+        self->pressed_ = false;
+        self->onClickFromWidget();
+    }
+    return self->consumeClicks_;
+}
+
+void TControl::onClickFromWidget() {
+    raise(OnClick);
+}
+void TControl::onDblClickFromWidget() {
+    raise(OnDblClick);
+}
+
+void TControl::raise(const TNotifyEvent& e) {
+    Application::raise(e, this);
+}
+
+TControl::CodeChange::CodeChange(TControl& c) : c_(c) {
+    if (c_.blockDepth_++ == 0)
+        for (auto& k : c_.connections_)
+            g_signal_handler_block(k.instance, k.id);
+}
+
+TControl::CodeChange::~CodeChange() {
+    if (--c_.blockDepth_ == 0)
+        for (auto& k : c_.connections_)
+            g_signal_handler_unblock(k.instance, k.id);
+}
+
+void TControl::detach() {
+    for (auto* list : {&connections_, &plumbing_})
+        for (auto& k : *list)
+            if (g_signal_handler_is_connected(k.instance, k.id))
+                g_signal_handler_disconnect(k.instance, k.id);
+    connections_.clear();
+    plumbing_.clear();
+}
+
+} // namespace plat

@@ -1,0 +1,678 @@
+// Containers, texts, buttons, pictures and range controls.
+#include <cmath>
+
+#include "Platform/Application.h"
+#include "Platform/Form.h"
+#include "Platform/StdControls.h"
+
+namespace plat {
+
+namespace {
+
+void setCairoColor(cairo_t* cr, TColor c) {
+    cairo_set_source_rgb(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
+}
+
+} // namespace
+
+// ---- TPanel ----
+
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
+    GtkWidget* box = gtk_event_box_new();
+    GtkWidget* fixed = gtk_fixed_new();
+    gtk_container_add(GTK_CONTAINER(box), fixed);
+    setClientArea(fixed);
+    attach(box);
+    connectClicks(box);
+}
+
+void TPanel::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+}
+
+void TPanel::setColor(TColor color) {
+    TControl::setColor(color);
+}
+
+// ---- TGroupBox ----
+
+TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
+    GtkWidget* box = gtk_event_box_new();
+    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
+    GtkWidget* fixed = gtk_fixed_new();
+    gtk_container_add(GTK_CONTAINER(box), fixed);
+    frame_ = gtk_frame_new(nullptr);
+    gtk_frame_set_shadow_type(GTK_FRAME(frame_), GTK_SHADOW_ETCHED_IN);
+    label_ = gtk_label_new("");
+    gtk_frame_set_label_widget(GTK_FRAME(frame_), label_);
+    gtk_fixed_put(GTK_FIXED(fixed), frame_, 0, 0);
+    setClientArea(fixed);
+    styleTargets_ = {label_, box};
+    attach(box);
+    gtk_widget_hide(label_);
+    connectClicks(box);
+}
+
+void TGroupBox::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
+    // A hidden label leaves the frame's top line unbroken.
+    if (caption_.empty())
+        gtk_widget_hide(label_);
+    else
+        gtk_widget_show(label_);
+}
+
+void TGroupBox::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+    gtk_widget_set_size_request(frame_, width, height);
+}
+
+void TGroupBox::setColor(TColor color) {
+    gtk_event_box_set_visible_window(GTK_EVENT_BOX(Widget()), !IsSymbolic(color));
+    TControl::setColor(color);
+}
+
+// ---- TLabel ----
+
+TLabel::TLabel(TWinControl* parent) : TControl(parent) {
+    GtkWidget* box = gtk_event_box_new();
+    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
+    label_ = gtk_label_new("");
+    gtk_misc_set_alignment(GTK_MISC(label_), 0, 0);
+    gtk_container_add(GTK_CONTAINER(box), label_);
+    styleTargets_ = {label_, box};
+    attach(box, label_);
+    connectClicks(box);
+}
+
+void TLabel::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
+}
+
+void TLabel::setAlignment(float xalign) {
+    gtk_misc_set_alignment(GTK_MISC(label_), xalign, 0);
+}
+
+void TLabel::setColor(TColor color) {
+    gtk_event_box_set_visible_window(GTK_EVENT_BOX(Widget()), !IsSymbolic(color));
+    TControl::setColor(color);
+}
+
+// ---- TEdit ----
+
+TEdit::TEdit(TWinControl* parent) : TControl(parent) {
+    entry_ = gtk_entry_new();
+    attach(entry_);
+    connect(entry_, "changed", G_CALLBACK(changedThunk), this);
+    connectClicks(entry_, false);
+}
+
+std::string TEdit::Text() const {
+    return gtk_entry_get_text(GTK_ENTRY(entry_));
+}
+
+void TEdit::setText(const std::string& text) {
+    if (text == Text()) return;
+    {
+        CodeChange block(*this);
+        gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+    }
+    raise(OnChange);
+}
+
+void TEdit::setReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    gtk_editable_set_editable(GTK_EDITABLE(entry_), !readOnly);
+}
+
+void TEdit::setMaxLength(int maxLength) {
+    maxLength_ = maxLength;
+    gtk_entry_set_max_length(GTK_ENTRY(entry_), maxLength);
+}
+
+void TEdit::setAlignment(float xalign) {
+    gtk_entry_set_alignment(GTK_ENTRY(entry_), xalign);
+}
+
+void TEdit::SelectAll() {
+    gtk_editable_select_region(GTK_EDITABLE(entry_), 0, -1);
+}
+
+void TEdit::setColor(TColor color) {
+    TControl::setColor(color);
+}
+
+void TEdit::changedThunk(GtkEditable*, gpointer data) {
+    auto* self = static_cast<TEdit*>(data);
+    self->raise(self->OnChange);
+}
+
+// ---- TCheckBox ----
+
+TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent) {
+    check_ = gtk_check_button_new();
+    label_ = gtk_label_new("");
+    gtk_misc_set_alignment(GTK_MISC(label_), 0, 0.5);
+    gtk_container_add(GTK_CONTAINER(check_), label_);
+    styleTargets_ = {label_};
+    attach(check_);
+    gtk_widget_hide(label_);
+    connect(check_, "toggled", G_CALLBACK(toggledThunk), this);
+}
+
+void TCheckBox::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
+    if (caption_.empty())
+        gtk_widget_hide(label_);
+    else
+        gtk_widget_show(label_);
+}
+
+void TCheckBox::setChecked(bool checked) {
+    if (checked == checked_) return;
+    checked_ = checked;
+    {
+        CodeChange block(*this);
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(check_), checked);
+    }
+    raise(OnChange);
+}
+
+void TCheckBox::toggledThunk(GtkToggleButton* b, gpointer data) {
+    auto* self = static_cast<TCheckBox*>(data);
+    bool now = gtk_toggle_button_get_active(b);
+    if (now == self->checked_) return;
+    self->checked_ = now;
+    self->raise(self->OnChange);
+}
+
+// ---- TButton / TBitBtn ----
+
+TButton::TButton(TWinControl* parent) : TControl(parent) {
+    button_ = gtk_button_new();
+    GtkWidget* hbox = gtk_hbox_new(FALSE, 4);
+    GtkWidget* align = gtk_alignment_new(0.5, 0.5, 0, 0);
+    image_ = gtk_image_new();
+    label_ = gtk_label_new("");
+    gtk_box_pack_start(GTK_BOX(hbox), image_, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(hbox), label_, FALSE, FALSE, 0);
+    gtk_container_add(GTK_CONTAINER(align), hbox);
+    gtk_container_add(GTK_CONTAINER(button_), align);
+    styleTargets_ = {label_, button_};
+    attach(button_);
+    gtk_widget_hide(image_);
+    connect(button_, "clicked", G_CALLBACK(clickedThunk), this);
+}
+
+void TButton::setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
+}
+
+void TButton::setDefault(bool isDefault) {
+    if (TForm* f = Form()) {
+        if (isDefault)
+            f->setDefaultButton(this);
+        else if (f->DefaultButton() == this)
+            f->setDefaultButton(nullptr);
+    }
+}
+
+void TButton::setCancel(bool isCancel) {
+    if (TForm* f = Form()) {
+        if (isCancel)
+            f->setCancelButton(this);
+        else if (f->CancelButton() == this)
+            f->setCancelButton(nullptr);
+    }
+}
+
+void TButton::Click() {
+    if (Enabled() && Visible()) gtk_button_clicked(GTK_BUTTON(button_));
+}
+
+void TButton::applyStyle() {
+    TControl::applyStyle();
+}
+
+void TButton::clickedThunk(GtkButton*, gpointer data) {
+    auto* self = static_cast<TButton*>(data);
+    // The form's result is set first, so OnClick may still change it; the modal loop ends when
+    // control returns to it.
+    if (self->modalResult_ != mrNone)
+        if (TForm* f = self->Form()) f->setModalResult(self->modalResult_);
+    self->raise(self->OnClick);
+}
+
+TBitBtn::TBitBtn(TWinControl* parent) : TButton(parent) {}
+
+void TBitBtn::setKind(TBitBtnKind kind) {
+    kind_ = kind;
+    const char* stock = nullptr;
+    if (kind == TBitBtnKind::bkOK) {
+        stock = GTK_STOCK_OK;
+        setModalResult(mrOK);
+        setDefault(true);
+    } else if (kind == TBitBtnKind::bkCancel) {
+        stock = GTK_STOCK_CANCEL;
+        setModalResult(mrCancel);
+        setCancel(true);
+    }
+    if (!stock) return;
+    GtkStockItem item;
+    if (gtk_stock_lookup(stock, &item)) {
+        std::string text;
+        for (const char* p = item.label; *p; ++p)
+            if (*p != '_') text += *p;
+        setCaption(text);
+    }
+    gtk_image_set_from_stock(GTK_IMAGE(image_), stock, GTK_ICON_SIZE_BUTTON);
+    gtk_widget_show(image_);
+}
+
+void TBitBtn::setGlyph(GdkPixbuf* glyph) {
+    glyph_ = GObjectRef<GdkPixbuf>::share(glyph);
+    gtk_image_set_from_pixbuf(GTK_IMAGE(image_), glyph);
+    if (glyph)
+        gtk_widget_show(image_);
+    else
+        gtk_widget_hide(image_);
+}
+
+// ---- TSpeedButton ----
+
+TSpeedButton::TSpeedButton(TWinControl* parent) : TControl(parent) {
+    button_ = gtk_toggle_button_new();
+    gtk_button_set_relief(GTK_BUTTON(button_), GTK_RELIEF_NONE);
+    gtk_button_set_focus_on_click(GTK_BUTTON(button_), FALSE);
+    GtkWidget* hbox = gtk_hbox_new(FALSE, 2);
+    GtkWidget* align = gtk_alignment_new(0.5, 0.5, 0, 0);
+    image_ = gtk_image_new();
+    label_ = gtk_label_new("");
+    gtk_box_pack_start(GTK_BOX(hbox), image_, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(hbox), label_, FALSE, FALSE, 0);
+    gtk_container_add(GTK_CONTAINER(align), hbox);
+    gtk_container_add(GTK_CONTAINER(button_), align);
+    // Small buttons (17 x 24) leave no room for GTK's inner padding.
+    GtkRcStyle* rc = gtk_rc_style_new();
+    rc->xthickness = 1;
+    rc->ythickness = 1;
+    gtk_widget_modify_style(button_, rc);
+    g_object_unref(rc);
+    styleTargets_ = {label_, button_};
+    attach(button_);
+    gtk_widget_hide(label_);
+    gtk_widget_hide(image_);
+    connect(button_, "toggled", G_CALLBACK(toggledThunk), this);
+    connect(button_, "pressed", G_CALLBACK(pressedThunk), this);
+    connect(button_, "released", G_CALLBACK(releasedThunk), this);
+}
+
+void TSpeedButton::setDown(bool down) {
+    if (groupIndex_ == 0) down = false;
+    if (down == down_) return;
+    // As with a click, a down button of a group without AllowAllUp stays down.
+    if (down_ && !allowAllUp_) return;
+    down_ = down;
+    if (down) releaseGroup();
+    showState();
+}
+
+void TSpeedButton::setFlat(bool flat) {
+    gtk_button_set_relief(GTK_BUTTON(button_), flat ? GTK_RELIEF_NONE : GTK_RELIEF_NORMAL);
+}
+
+void TSpeedButton::setCaption(const std::string& caption) {
+    gtk_label_set_text(GTK_LABEL(label_), caption.c_str());
+    if (caption.empty())
+        gtk_widget_hide(label_);
+    else
+        gtk_widget_show(label_);
+}
+
+void TSpeedButton::setGlyphs(GdkPixbuf* up, GdkPixbuf* disabled, GdkPixbuf* pressed,
+                             GdkPixbuf* down) {
+    glyphs_[0] = GObjectRef<GdkPixbuf>::share(up);
+    glyphs_[1] = GObjectRef<GdkPixbuf>::share(disabled);
+    glyphs_[2] = GObjectRef<GdkPixbuf>::share(pressed);
+    glyphs_[3] = GObjectRef<GdkPixbuf>::share(down);
+    showState();
+}
+
+void TSpeedButton::setEnabled(bool enabled) {
+    TControl::setEnabled(enabled);
+    showState();
+}
+
+void TSpeedButton::setColor(TColor color) {
+    TControl::setColor(color);
+    // The colour shows on the button face in every state.
+    if (!IsSymbolic(color)) {
+        GdkColor g{};
+        g.red = static_cast<guint16>(RedOf(color) * 257);
+        g.green = static_cast<guint16>(GreenOf(color) * 257);
+        g.blue = static_cast<guint16>(BlueOf(color) * 257);
+        gtk_widget_modify_bg(button_, GTK_STATE_ACTIVE, &g);
+        gtk_widget_modify_bg(button_, GTK_STATE_PRELIGHT, &g);
+    } else {
+        gtk_widget_modify_bg(button_, GTK_STATE_ACTIVE, nullptr);
+        gtk_widget_modify_bg(button_, GTK_STATE_PRELIGHT, nullptr);
+    }
+}
+
+void TSpeedButton::Click() {
+    if (Enabled() && Visible()) gtk_button_clicked(GTK_BUTTON(button_));
+}
+
+void TSpeedButton::userClicked() {
+    bool newDown = false;
+    if (groupIndex_ != 0) newDown = down_ ? !allowAllUp_ : true;
+    if (newDown && !down_) releaseGroup();
+    down_ = newDown;
+    showState();
+    raise(OnClick);
+}
+
+void TSpeedButton::releaseGroup() {
+    if (groupIndex_ == 0 || !Parent()) return;
+    for (TControl* c : Parent()->Children()) {
+        auto* s = dynamic_cast<TSpeedButton*>(c);
+        if (s && s != this && s->groupIndex_ == groupIndex_ && s->down_) {
+            s->down_ = false;
+            s->showState();
+        }
+    }
+}
+
+void TSpeedButton::showState() {
+    {
+        CodeChange block(*this);
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(button_), down_);
+    }
+    GdkPixbuf* g = glyphs_[0].get();
+    if (!Enabled() && glyphs_[1])
+        g = glyphs_[1].get();
+    else if (pressing_ && glyphs_[2])
+        g = glyphs_[2].get();
+    else if (down_ && glyphs_[3])
+        g = glyphs_[3].get();
+    gtk_image_set_from_pixbuf(GTK_IMAGE(image_), g);
+    if (g)
+        gtk_widget_show(image_);
+    else
+        gtk_widget_hide(image_);
+}
+
+void TSpeedButton::toggledThunk(GtkToggleButton*, gpointer data) {
+    static_cast<TSpeedButton*>(data)->userClicked();
+}
+
+void TSpeedButton::pressedThunk(GtkButton*, gpointer data) {
+    auto* self = static_cast<TSpeedButton*>(data);
+    self->pressing_ = true;
+    self->showState();
+}
+
+void TSpeedButton::releasedThunk(GtkButton*, gpointer data) {
+    auto* self = static_cast<TSpeedButton*>(data);
+    self->pressing_ = false;
+    self->showState();
+}
+
+// ---- TImage ----
+
+TImage::TImage(TWinControl* parent) : TControl(parent) {
+    GtkWidget* box = gtk_event_box_new();
+    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
+    image_ = gtk_image_new();
+    gtk_misc_set_alignment(GTK_MISC(image_), 0, 0);
+    gtk_container_add(GTK_CONTAINER(box), image_);
+    attach(box, image_);
+    connectClicks(box);
+}
+
+void TImage::setPicture(GdkPixbuf* picture) {
+    picture_ = GObjectRef<GdkPixbuf>::share(picture);
+    update();
+}
+
+void TImage::setStretch(bool stretch) {
+    stretch_ = stretch;
+    update();
+}
+
+void TImage::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+    update();
+}
+
+void TImage::update() {
+    GdkPixbuf* p = picture_.get();
+    if (p && stretch_ && Width() > 0 && Height() > 0 &&
+        (gdk_pixbuf_get_width(p) != Width() || gdk_pixbuf_get_height(p) != Height())) {
+        auto scaled = GObjectRef<GdkPixbuf>::adopt(
+            gdk_pixbuf_scale_simple(p, Width(), Height(), GDK_INTERP_BILINEAR));
+        gtk_image_set_from_pixbuf(GTK_IMAGE(image_), scaled.get());
+    } else {
+        gtk_image_set_from_pixbuf(GTK_IMAGE(image_), p);
+    }
+}
+
+// ---- TShape ----
+
+TShape::TShape(TWinControl* parent) : TControl(parent) {
+    GtkWidget* area = gtk_drawing_area_new();
+    attach(area);
+    connectAfter(area, "expose-event", G_CALLBACK(exposeThunk), this);
+    connectClicks(area);
+}
+
+void TShape::setBrushColor(TColor color) {
+    brush_ = color;
+    Invalidate();
+}
+
+void TShape::setPenColor(TColor color) {
+    pen_ = color;
+    Invalidate();
+}
+
+void TShape::setShape(TShapeType shape) {
+    shape_ = shape;
+    Invalidate();
+}
+
+gboolean TShape::exposeThunk(GtkWidget* w, GdkEventExpose*, gpointer data) {
+    auto* self = static_cast<TShape*>(data);
+    GtkAllocation a;
+    gtk_widget_get_allocation(w, &a);
+    cairo_t* cr = gdk_cairo_create(gtk_widget_get_window(w));
+    double x = 0.5, y = 0.5, wd = a.width - 1.0, ht = a.height - 1.0;
+    if (self->shape_ == TShapeType::stEllipse) {
+        cairo_save(cr);
+        cairo_translate(cr, x + wd / 2, y + ht / 2);
+        cairo_scale(cr, wd / 2 > 0 ? wd / 2 : 1, ht / 2 > 0 ? ht / 2 : 1);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    } else {
+        cairo_rectangle(cr, x, y, wd, ht);
+    }
+    setCairoColor(cr, self->brush_);
+    cairo_fill_preserve(cr);
+    setCairoColor(cr, self->pen_);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    return TRUE;
+}
+
+// ---- TBevel ----
+
+TBevel::TBevel(TWinControl* parent) : TControl(parent) {
+    GtkWidget* area = gtk_drawing_area_new();
+    attach(area);
+    connectAfter(area, "expose-event", G_CALLBACK(exposeThunk), this);
+}
+
+void TBevel::setShape(TBevelShape shape) {
+    shape_ = shape;
+    Invalidate();
+}
+
+gboolean TBevel::exposeThunk(GtkWidget* w, GdkEventExpose* e, gpointer data) {
+    auto* self = static_cast<TBevel*>(data);
+    GtkAllocation a;
+    gtk_widget_get_allocation(w, &a);
+    GtkStyle* st = gtk_widget_get_style(w);
+    GdkWindow* win = gtk_widget_get_window(w);
+    switch (self->shape_) {
+    case TBevelShape::bsBox:
+    case TBevelShape::bsFrame:
+        gtk_paint_shadow(st, win, GTK_STATE_NORMAL, GTK_SHADOW_ETCHED_IN, &e->area, w, "frame", 0,
+                         0, a.width, a.height);
+        break;
+    case TBevelShape::bsTopLine:
+        gtk_paint_hline(st, win, GTK_STATE_NORMAL, &e->area, w, "hseparator", 0, a.width, 0);
+        break;
+    case TBevelShape::bsBottomLine:
+        gtk_paint_hline(st, win, GTK_STATE_NORMAL, &e->area, w, "hseparator", 0, a.width,
+                        a.height - 2);
+        break;
+    case TBevelShape::bsLeftLine:
+        gtk_paint_vline(st, win, GTK_STATE_NORMAL, &e->area, w, "vseparator", 0, a.height, 0);
+        break;
+    case TBevelShape::bsRightLine:
+        gtk_paint_vline(st, win, GTK_STATE_NORMAL, &e->area, w, "vseparator", 0, a.height,
+                        a.width - 2);
+        break;
+    }
+    return TRUE;
+}
+
+// ---- TTrackBar ----
+
+TTrackBar::TTrackBar(TWinControl* parent) : TControl(parent) {
+    scale_ = gtk_hscale_new_with_range(0, 10, 1);
+    gtk_scale_set_draw_value(GTK_SCALE(scale_), FALSE);
+    gtk_scale_set_digits(GTK_SCALE(scale_), 0);
+    gtk_range_set_round_digits(GTK_RANGE(scale_), 0);
+    attach(scale_);
+    applyRange();
+    connect(scale_, "value-changed", G_CALLBACK(valueChangedThunk), this);
+}
+
+void TTrackBar::setHorizontal(bool horizontal) {
+    gtk_orientable_set_orientation(GTK_ORIENTABLE(scale_), horizontal ? GTK_ORIENTATION_HORIZONTAL
+                                                                      : GTK_ORIENTATION_VERTICAL);
+}
+
+void TTrackBar::applyRange() {
+    CodeChange block(*this);
+    gtk_range_set_range(GTK_RANGE(scale_), min_, max_ > min_ ? max_ : min_ + 1e-9);
+    gtk_range_set_increments(GTK_RANGE(scale_), 1, pageSize_);
+    gtk_range_set_value(GTK_RANGE(scale_), position_);
+    gtk_scale_clear_marks(GTK_SCALE(scale_));
+    for (int i = min_; i <= max_ && max_ - min_ <= 100; ++i) {
+        gtk_scale_add_mark(GTK_SCALE(scale_), i, GTK_POS_TOP, nullptr);
+        gtk_scale_add_mark(GTK_SCALE(scale_), i, GTK_POS_BOTTOM, nullptr);
+    }
+}
+
+void TTrackBar::setMin(int min) {
+    if (min > max_) return;
+    min_ = min;
+    int old = position_;
+    if (position_ < min_) position_ = min_;
+    applyRange();
+    if (position_ != old) raise(OnChange);
+}
+
+void TTrackBar::setMax(int max) {
+    if (max < min_) return;
+    max_ = max;
+    int old = position_;
+    if (position_ > max_) position_ = max_;
+    applyRange();
+    if (position_ != old) raise(OnChange);
+}
+
+void TTrackBar::setPosition(int position) {
+    if (position < min_) position = min_;
+    if (position > max_) position = max_;
+    if (position == position_) return;
+    position_ = position;
+    {
+        CodeChange block(*this);
+        gtk_range_set_value(GTK_RANGE(scale_), position_);
+    }
+    raise(OnChange);
+}
+
+void TTrackBar::setPageSize(int pageSize) {
+    pageSize_ = pageSize;
+    applyRange();
+}
+
+void TTrackBar::valueChangedThunk(GtkRange* r, gpointer data) {
+    auto* self = static_cast<TTrackBar*>(data);
+    int v = static_cast<int>(std::lround(gtk_range_get_value(r)));
+    if (v < self->min_) v = self->min_;
+    if (v > self->max_) v = self->max_;
+    if (v == self->position_) return;
+    self->position_ = v;
+    self->raise(self->OnChange);
+}
+
+// ---- TSpinEdit ----
+
+TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(parent) {
+    spin_ = gtk_spin_button_new_with_range(min_, max_, 1);
+    gtk_spin_button_set_digits(GTK_SPIN_BUTTON(spin_), 0);
+    gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(spin_), TRUE);
+    attach(spin_);
+    connect(spin_, "value-changed", G_CALLBACK(valueChangedThunk), this);
+}
+
+void TSpinEdit::setRange(int min, int max) {
+    if (max < min) return;
+    min_ = min;
+    max_ = max;
+    {
+        CodeChange block(*this);
+        gtk_spin_button_set_range(GTK_SPIN_BUTTON(spin_), min, max);
+    }
+    int v = value_ < min ? min : value_ > max ? max : value_;
+    if (v != value_) {
+        value_ = v + 1; // force the write below
+        setValue(v);
+    }
+}
+
+void TSpinEdit::setValue(int value) {
+    if (value < min_) value = min_;
+    if (value > max_) value = max_;
+    if (value == value_) return;
+    value_ = value;
+    {
+        CodeChange block(*this);
+        gtk_spin_button_set_value(GTK_SPIN_BUTTON(spin_), value);
+    }
+    raise(OnChange);
+}
+
+void TSpinEdit::setColor(TColor color) {
+    TControl::setColor(color);
+}
+
+void TSpinEdit::valueChangedThunk(GtkSpinButton* s, gpointer data) {
+    auto* self = static_cast<TSpinEdit*>(data);
+    int v = gtk_spin_button_get_value_as_int(s);
+    if (v == self->value_) return;
+    self->value_ = v;
+    self->raise(self->OnChange);
+}
+
+} // namespace plat

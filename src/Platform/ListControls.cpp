@@ -1,0 +1,318 @@
+// Controls that hold a list of items: combo box, colour box, list box.
+#include "Platform/Application.h"
+#include "Platform/StdControls.h"
+
+namespace plat {
+
+namespace {
+
+[[noreturn]] void listIndexError(int i) {
+    throw EListError("List index (" + std::to_string(i) + ") out of bounds");
+}
+
+GObjectRef<GdkPixbuf> swatch(TColor c) {
+    auto p = GObjectRef<GdkPixbuf>::adopt(gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 16, 12));
+    gdk_pixbuf_fill(p.get(), 0x000000FFu);
+    auto inner = GObjectRef<GdkPixbuf>::adopt(gdk_pixbuf_new_subpixbuf(p.get(), 1, 1, 14, 10));
+    gdk_pixbuf_fill(inner.get(), (RedOf(c) << 24) | (GreenOf(c) << 16) | (BlueOf(c) << 8) | 0xFF);
+    return p;
+}
+
+} // namespace
+
+// ---- TComboBox ----
+
+TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
+    combo_ = gtk_combo_box_text_new_with_entry();
+    entry_ = gtk_bin_get_child(GTK_BIN(combo_));
+    styleTargets_ = {entry_, combo_};
+    attach(combo_, entry_);
+    connect(combo_, "changed", G_CALLBACK(comboChangedThunk), this);
+    connect(entry_, "changed", G_CALLBACK(entryChangedThunk), this);
+}
+
+const std::string& TComboBox::Item(int i) const {
+    if (i < 0 || i >= Count()) listIndexError(i);
+    return items_[static_cast<size_t>(i)];
+}
+
+void TComboBox::AddItem(const std::string& item) {
+    CodeChange block(*this);
+    items_.push_back(item);
+    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo_), item.c_str());
+}
+
+void TComboBox::setItems(const std::vector<std::string>& items) {
+    Clear();
+    for (auto& i : items)
+        AddItem(i);
+}
+
+void TComboBox::Clear() {
+    CodeChange block(*this);
+    gtk_list_store_clear(GTK_LIST_STORE(gtk_combo_box_get_model(GTK_COMBO_BOX(combo_))));
+    gtk_entry_set_text(GTK_ENTRY(entry_), "");
+    items_.clear();
+    itemIndex_ = -1;
+}
+
+void TComboBox::setItemIndex(int index) {
+    if (index < -1 || index >= Count()) return;
+    CodeChange block(*this);
+    itemIndex_ = index;
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
+    if (index == -1) gtk_entry_set_text(GTK_ENTRY(entry_), "");
+}
+
+std::string TComboBox::Text() const {
+    return gtk_entry_get_text(GTK_ENTRY(entry_));
+}
+
+void TComboBox::setText(const std::string& text) {
+    CodeChange block(*this);
+    int found = -1;
+    for (int i = 0; i < Count(); ++i)
+        if (items_[static_cast<size_t>(i)] == text) {
+            found = i;
+            break;
+        }
+    itemIndex_ = found;
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), found);
+    gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+}
+
+void TComboBox::setColor(TColor color) {
+    TControl::setColor(color);
+}
+
+void TComboBox::comboChangedThunk(GtkComboBox* c, gpointer data) {
+    auto* self = static_cast<TComboBox*>(data);
+    int active = gtk_combo_box_get_active(c);
+    // -1 comes from typing; the entry's handler reports that.
+    if (active < 0) return;
+    self->itemIndex_ = active;
+    self->raise(self->OnChange);
+}
+
+void TComboBox::entryChangedThunk(GtkEditable*, gpointer data) {
+    auto* self = static_cast<TComboBox*>(data);
+    int active = gtk_combo_box_get_active(GTK_COMBO_BOX(self->combo_));
+    // A picked item writes its text first; the combo's own handler reports the pick.
+    if (active >= 0) return;
+    self->itemIndex_ = -1;
+    self->raise(self->OnChange);
+}
+
+void TComboBox::popupShownThunk(GObject*, GParamSpec*, gpointer) {}
+
+// ---- TColorBox ----
+
+TColorBox::TColorBox(TWinControl* parent) : TControl(parent) {
+    store_ = gtk_list_store_new(2, GDK_TYPE_PIXBUF, G_TYPE_STRING);
+    combo_ = gtk_combo_box_new_with_model(GTK_TREE_MODEL(store_));
+    g_object_unref(store_); // the combo box holds it
+    GtkCellRenderer* pix = gtk_cell_renderer_pixbuf_new();
+    gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo_), pix, FALSE);
+    gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo_), pix, "pixbuf", 0);
+    GtkCellRenderer* text = gtk_cell_renderer_text_new();
+    gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo_), text, TRUE);
+    gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo_), text, "text", 1);
+    attach(combo_);
+    connect(combo_, "changed", G_CALLBACK(changedThunk), this);
+}
+
+const std::string& TColorBox::Item(int i) const {
+    if (i < 0 || i >= Count()) listIndexError(i);
+    return names_[static_cast<size_t>(i)];
+}
+
+TColor TColorBox::ItemColor(int i) const {
+    if (i < 0 || i >= Count()) listIndexError(i);
+    return colors_[static_cast<size_t>(i)];
+}
+
+void TColorBox::AddItem(const std::string& name, TColor color) {
+    CodeChange block(*this);
+    names_.push_back(name);
+    colors_.push_back(color);
+    auto pix = swatch(color);
+    GtkTreeIter it;
+    gtk_list_store_append(store_, &it);
+    gtk_list_store_set(store_, &it, 0, pix.get(), 1, name.c_str(), -1);
+}
+
+void TColorBox::Clear() {
+    CodeChange block(*this);
+    gtk_list_store_clear(store_);
+    names_.clear();
+    colors_.clear();
+    itemIndex_ = -1;
+}
+
+void TColorBox::setItemIndex(int index) {
+    if (index < -1 || index >= Count()) return;
+    CodeChange block(*this);
+    itemIndex_ = index;
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
+}
+
+TColor TColorBox::Selected() const {
+    return itemIndex_ >= 0 ? colors_[static_cast<size_t>(itemIndex_)] : clBlack;
+}
+
+void TColorBox::changedThunk(GtkComboBox* c, gpointer data) {
+    auto* self = static_cast<TColorBox*>(data);
+    int active = gtk_combo_box_get_active(c);
+    if (active == self->itemIndex_) return;
+    self->itemIndex_ = active;
+    self->raise(self->OnChange);
+}
+
+// ---- TListBox ----
+
+TListBox::TListBox(TWinControl* parent) : TControl(parent) {
+    store_ = gtk_list_store_new(1, G_TYPE_STRING);
+    view_ = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_));
+    g_object_unref(store_);
+    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view_), FALSE);
+    gtk_tree_view_set_enable_search(GTK_TREE_VIEW(view_), FALSE);
+    renderer_ = gtk_cell_renderer_text_new();
+    g_object_set(renderer_, "ypad", 0, NULL);
+    gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view_), -1, "", renderer_, "text", 0,
+                                                NULL);
+    GtkTreeSelection* sel = gtk_tree_view_get_selection(GTK_TREE_VIEW(view_));
+    gtk_tree_selection_set_mode(sel, GTK_SELECTION_SINGLE);
+    GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scroll), GTK_POLICY_NEVER,
+                                   GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
+    gtk_container_add(GTK_CONTAINER(scroll), view_);
+    styleTargets_ = {view_};
+    attach(scroll, view_);
+    connect(sel, "changed", G_CALLBACK(selectionChangedThunk), this);
+    gtk_widget_add_events(view_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+    connect(view_, "button-press-event", G_CALLBACK(pressThunk), this);
+    connect(view_, "button-release-event", G_CALLBACK(releaseThunk), this);
+}
+
+const std::string& TListBox::Item(int i) const {
+    if (i < 0 || i >= Count()) listIndexError(i);
+    return items_[static_cast<size_t>(i)];
+}
+
+void TListBox::setItem(int i, const std::string& text) {
+    if (i < 0 || i >= Count()) listIndexError(i);
+    CodeChange block(*this);
+    items_[static_cast<size_t>(i)] = text;
+    GtkTreeIter it;
+    if (gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(store_), &it, nullptr, i))
+        gtk_list_store_set(store_, &it, 0, text.c_str(), -1);
+}
+
+void TListBox::AddItem(const std::string& text) {
+    CodeChange block(*this);
+    items_.push_back(text);
+    GtkTreeIter it;
+    gtk_list_store_append(store_, &it);
+    gtk_list_store_set(store_, &it, 0, text.c_str(), -1);
+}
+
+void TListBox::Delete(int i) {
+    if (i < 0 || i >= Count()) listIndexError(i);
+    CodeChange block(*this);
+    items_.erase(items_.begin() + i);
+    GtkTreeIter it;
+    if (gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(store_), &it, nullptr, i))
+        gtk_list_store_remove(store_, &it);
+    if (itemIndex_ == i)
+        itemIndex_ = -1;
+    else if (itemIndex_ > i)
+        --itemIndex_;
+    syncSelection();
+}
+
+void TListBox::Clear() {
+    CodeChange block(*this);
+    gtk_list_store_clear(store_);
+    items_.clear();
+    itemIndex_ = -1;
+}
+
+void TListBox::setItemIndex(int index) {
+    if (index < -1 || index >= Count()) return;
+    itemIndex_ = index;
+    syncSelection();
+}
+
+void TListBox::syncSelection() {
+    CodeChange block(*this);
+    GtkTreeSelection* sel = gtk_tree_view_get_selection(GTK_TREE_VIEW(view_));
+    if (itemIndex_ < 0) {
+        gtk_tree_selection_unselect_all(sel);
+        return;
+    }
+    GtkTreePath* path = gtk_tree_path_new_from_indices(itemIndex_, -1);
+    // Moving the cursor as well keeps GTK from selecting row 0 when the list gets the focus.
+    gtk_tree_view_set_cursor(GTK_TREE_VIEW(view_), path, nullptr, FALSE);
+    gtk_tree_selection_select_path(sel, path);
+    gtk_tree_path_free(path);
+}
+
+void TListBox::SetFocus() {
+    // GTK selects the cursor row when a list without cursor gets the focus; that is no user
+    // selection, so the list's own state is written back.
+    CodeChange block(*this);
+    TControl::SetFocus();
+    syncSelection();
+}
+
+void TListBox::setItemHeight(int height) {
+    itemHeight_ = height;
+    gtk_cell_renderer_set_fixed_size(renderer_, -1, height > 0 ? height : -1);
+    gtk_tree_view_columns_autosize(GTK_TREE_VIEW(view_));
+}
+
+void TListBox::setColor(TColor color) {
+    TControl::setColor(color);
+}
+void TListBox::setFontColor(TColor color) {
+    TControl::setFontColor(color);
+}
+
+void TListBox::applyStyle() {
+    TControl::applyStyle();
+    if (itemHeight_ > 0) gtk_cell_renderer_set_fixed_size(renderer_, -1, itemHeight_);
+}
+
+void TListBox::selectionChangedThunk(GtkTreeSelection* sel, gpointer data) {
+    auto* self = static_cast<TListBox*>(data);
+    GtkTreeModel* model = nullptr;
+    GtkTreeIter it;
+    int index = -1;
+    if (gtk_tree_selection_get_selected(sel, &model, &it)) {
+        GtkTreePath* path = gtk_tree_model_get_path(model, &it);
+        index = gtk_tree_path_get_indices(path)[0];
+        gtk_tree_path_free(path);
+    }
+    if (index == self->itemIndex_) return;
+    self->itemIndex_ = index;
+    if (index >= 0) self->raise(self->OnClick);
+}
+
+gboolean TListBox::pressThunk(GtkWidget*, GdkEventButton* e, gpointer data) {
+    auto* self = static_cast<TListBox*>(data);
+    if (e->button == 1 && e->type == GDK_2BUTTON_PRESS) self->doubleClicked_ = true;
+    return FALSE;
+}
+
+gboolean TListBox::releaseThunk(GtkWidget*, GdkEventButton* e, gpointer data) {
+    auto* self = static_cast<TListBox*>(data);
+    if (e->button == 1 && self->doubleClicked_) {
+        self->doubleClicked_ = false;
+        // After the mouse button is up, so that a modal window opened here starts cleanly.
+        self->raise(self->OnDblClick);
+    }
+    return FALSE;
+}
+
+} // namespace plat
