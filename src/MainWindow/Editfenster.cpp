@@ -1,0 +1,46 @@
+#include "MainWindow/Editfenster.h"
+
+namespace yelk {
+
+TEditBox* EditBox = nullptr;
+
+namespace {
+
+plat::TFont promptFont() {
+    plat::TFont f;
+    f.family = "MS Sans Serif";
+    f.pixelSize = 13;
+    f.bold = true;
+    return f;
+}
+
+plat::TFont nameFont() {
+    plat::TFont f;
+    f.family = "Tahoma";
+    f.pixelSize = 24;
+    return f;
+}
+
+} // namespace
+
+TEditBox::TEditBox()
+    : TForm("EditBox", 290, 173, plat::TBorderStyle::bsDialog, plat::TPosition::poScreenCenter),
+      GroupBox1(add<plat::TGroupBox>(*this, "GroupBox1", 8, 0, 273, 166)),
+      StaticText1(add<plat::TStaticText>(GroupBox1, "StaticText1", 14, 18, 120, 20)),
+      StaticText2(add<plat::TStaticText>(GroupBox1, "StaticText2", 14, 40, 120, 20)),
+      Edit1(add<plat::TEdit>(GroupBox1, "Edit1", 14, 96, 241, 37)),
+      BitBtn1(add<plat::TBitBtn>(GroupBox1, "BitBtn1", 162, 8, 93, 30)),
+      BitBtn2(add<plat::TBitBtn>(GroupBox1, "BitBtn2", 162, 48, 93, 30)) {
+    StaticText1.setFont(promptFont());
+    StaticText2.setFont(promptFont());
+    Edit1.setFont(nameFont());
+    // Names are stored in 16 bytes; 15 typed characters is what the device shows.
+    Edit1.setMaxLength(15);
+    BitBtn1.setKind(plat::TBitBtnKind::bkOK);
+    BitBtn2.setKind(plat::TBitBtnKind::bkCancel);
+    // The edit comes first in the tab order: each showing starts in it, its text selected, so
+    // typing replaces the old name and Enter confirms it.
+    OnShow = [this](plat::TObject*) { Edit1.SetFocus(); };
+}
+
+} // namespace yelk

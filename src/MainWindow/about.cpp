@@ -1,0 +1,81 @@
+#include "MainWindow/about.h"
+
+#include "MainWindow/Artwork.h"
+
+namespace yelk {
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+plat::TFont verdana13() {
+    plat::TFont f;
+    f.family = "Verdana";
+    f.pixelSize = 13;
+    return f;
+}
+
+} // namespace
+
+std::string browserCommandLine(const std::string& path, const std::string& params,
+                               std::string_view address) {
+    std::string withAddress = params;
+    auto at = withAddress.find("%s");
+    if (at == std::string::npos)
+        at = 0;
+    else
+        withAddress.erase(at, 2);
+    withAddress.insert(at, address);
+    return path + " " + withAddress;
+}
+
+TAboutBox::TAboutBox()
+    : TForm("AboutBox", 335, 169, plat::TBorderStyle::bsDialog, plat::TPosition::poScreenCenter),
+      GroupBox1(add<plat::TGroupBox>(*this, "GroupBox1", 8, 0, 320, 160)),
+      LabelV(add<plat::TLabel>(GroupBox1, "LabelV", 15, 16)),
+      StaticText2(add<plat::TStaticText>(GroupBox1, "StaticText2", 80, 16, 230, 20)),
+      StaticText3(add<plat::TStaticText>(GroupBox1, "StaticText3", 80, 40, 230, 20)),
+      StaticText1(add<plat::TStaticText>(GroupBox1, "StaticText1", 80, 64, 230, 20)),
+      Image1(add<plat::TImage>(GroupBox1, "Image1", 10, 36, 48, 48)),
+      BitBtn1(add<plat::TBitBtn>(GroupBox1, "BitBtn1", 190, 96, 80, 32)),
+      Label1(add<plat::TLabel>(GroupBox1, "Label1", 8, 112, 140, 16)) {
+    plat::TFont versionFont;
+    versionFont.family = "MS Sans Serif";
+    versionFont.pixelSize = 13;
+    versionFont.bold = true;
+    LabelV.setFont(versionFont);
+    LabelV.setFontColor(plat::clWindowText);
+    LabelV.setCaption("V0.0");
+
+    for (plat::TStaticText* text : {&StaticText2, &StaticText3, &StaticText1})
+        text->setFont(verdana13());
+    StaticText2.setCaption("Entwickelt und produziert von ");
+    StaticText3.setCaption("Dipl.-Ing. A. Beispiel");
+    StaticText1.setCaption("100% made in Germany");
+
+    Image1.setPicture(art::makerLogo().get());
+
+    BitBtn1.setCaption(" Jou!");
+    BitBtn1.setGlyph(art::makerGlyph().get());
+    BitBtn1.setModalResult(plat::mrOK);
+
+    plat::TFont linkFont = verdana13();
+    linkFont.underline = true;
+    Label1.setFont(linkFont);
+    Label1.setFontColor(plat::clBlue);
+    Label1.setHandCursor(true);
+    Label1.setCaption(std::string(makerWebAddress));
+    Label1.OnClick = [this](plat::TObject* sender) { Label1Click(sender); };
+}
+
+void TAboutBox::Label1Click(plat::TObject*) {
+    std::string path;
+    std::string params;
+    // No browser found leaves the path empty; starting the line then fails, and that error is
+    // what the user sees.
+    FindBrowser(path, params);
+    plat::DebugLn("Path=" + path + " Params=" + params);
+    StartProcess(browserCommandLine(path, params, makerWebAddress));
+}
+
+} // namespace yelk
