@@ -1,0 +1,135 @@
+#pragma once
+// The main window: the connection diagram of the preamplifier with its zone and bridging buttons,
+// the attenuation fields, the channel list, the external switch group and the global options.
+//
+// The constructor builds the whole fixed 840 x 560 layout and runs FormCreate, as the form's
+// creation handler runs while the form is created. Event handlers are connected elsewhere; every
+// control that a handler touches is a public member named like its component, and every
+// component (the drawing included) can also be found by name with FindComponent.
+//
+// Ownership: main() owns the one instance (a std::unique_ptr); the global `YelkBox` is a plain
+// non-owning reference to it, set by the constructor and cleared by the destructor.
+
+#include <memory>
+#include <string>
+
+#include "Platform/Platform.h"
+
+namespace yelk {
+
+class TYelkBox : public plat::TForm {
+  public:
+    TYelkBox();
+    ~TYelkBox() override;
+
+    // The creation handler: caption, colours of the jack strip and of the amber wires.
+    void FormCreate();
+    // Centres each arrow picture Image1..Image9 on its wire Shape118..Shape126.
+    void AlignArrows();
+
+    // The zone button of `input` (1..7) in `zone` (0 red/A, 1 green/B, 2 yellow/C).
+    plat::TSpeedButton* ZoneButton(int zone, int input) const;
+
+    // --- the frame ---
+    plat::TPanel* Panel1 = nullptr;
+    std::unique_ptr<plat::TOpenDialog> OpenDialog1;
+    std::unique_ptr<plat::TSaveDialog> SaveDialog1;
+
+    // --- connection diagram ---
+    plat::TStaticText *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr,
+                      *StaticText4 = nullptr, *StaticText5 = nullptr, *StaticText6 = nullptr,
+                      *StaticText7 = nullptr, *StaticText8 = nullptr, *StaticText9 = nullptr,
+                      *StaticText10 = nullptr;
+    plat::TSpeedButton *SpeedButton1A = nullptr, *SpeedButton1B = nullptr, *SpeedButton1C = nullptr,
+                       *SpeedButton2A = nullptr, *SpeedButton2B = nullptr, *SpeedButton2C = nullptr,
+                       *SpeedButton3A = nullptr, *SpeedButton3B = nullptr, *SpeedButton3C = nullptr,
+                       *SpeedButton4A = nullptr, *SpeedButton4B = nullptr, *SpeedButton4C = nullptr,
+                       *SpeedButton5A = nullptr, *SpeedButton5B = nullptr, *SpeedButton5C = nullptr,
+                       *SpeedButton6A = nullptr, *SpeedButton6B = nullptr, *SpeedButton6C = nullptr,
+                       *SpeedButton7A = nullptr, *SpeedButton7B = nullptr, *SpeedButton7C = nullptr;
+    plat::TSpeedButton *SpeedButtonAA = nullptr, *SpeedButtonBB = nullptr, *SpeedButtonCC = nullptr;
+    plat::TEdit *EditRed = nullptr, *EditGrn = nullptr, *EditYel = nullptr;
+    plat::TImage *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr,
+                 *Image5 = nullptr, *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr,
+                 *Image9 = nullptr, *Image38 = nullptr, *Image39 = nullptr, *Image40 = nullptr;
+
+    // --- attenuation fields ---
+    plat::TEdit *EditE1 = nullptr, *EditE2 = nullptr, *EditE3 = nullptr, *EditE4 = nullptr,
+                *EditE5 = nullptr, *EditE6 = nullptr, *EditE7 = nullptr;
+    plat::TEdit *EditAL = nullptr, *EditAR = nullptr, *EditBL = nullptr, *EditBR = nullptr,
+                *EditCL = nullptr, *EditCR = nullptr;
+
+    // --- channels ---
+    plat::TGroupBox* GroupBox4 = nullptr;
+    plat::TLabel *Label4 = nullptr, *Label18 = nullptr;
+    plat::TComboBox* ComboBox4 = nullptr;
+    plat::TListBox* ListBox1 = nullptr;
+    plat::TGroupBox* GroupBoxMM = nullptr;
+    plat::TLabel *Label21 = nullptr, *Label20 = nullptr;
+    plat::TComboBox* ComboBox14 = nullptr;
+    plat::TListBox* ListBox2 = nullptr;
+
+    // --- external switches ---
+    plat::TGroupBox* GroupBoxEXX = nullptr;
+    plat::TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+    plat::TImage *Image14 = nullptr, *Image15 = nullptr, *Image16 = nullptr;
+    plat::TCheckBox *CheckBoxAkt1 = nullptr, *CheckBoxAkt2 = nullptr, *CheckBoxAkt3 = nullptr,
+                    *CheckBoxAkt4 = nullptr;
+    plat::TSpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
+                       *SpeedButton4 = nullptr;
+    plat::TEdit *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr;
+    plat::TBevel* Bevel2 = nullptr;
+    plat::TCheckBox *CheckBoxPhase1 = nullptr, *CheckBoxPhase2 = nullptr, *CheckBoxPhase3 = nullptr,
+                    *CheckBoxPhase4 = nullptr;
+    plat::TCheckBox *CheckBoxAusStb1 = nullptr, *CheckBoxAusStb2 = nullptr,
+                    *CheckBoxAusStb3 = nullptr, *CheckBoxAusStb4 = nullptr;
+    plat::TCheckBox *CheckBoxAusAus1 = nullptr, *CheckBoxAusAus2 = nullptr,
+                    *CheckBoxAusAus3 = nullptr, *CheckBoxAusAus4 = nullptr;
+    plat::TLabel *Label22 = nullptr, *Label19 = nullptr, *Label1 = nullptr, *Label2 = nullptr,
+                 *Label3 = nullptr, *Label24 = nullptr, *Label23 = nullptr;
+
+    // --- global options ---
+    plat::TGroupBox* GroupBox3 = nullptr; // volume
+    plat::TLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+                 *Label9 = nullptr;
+    plat::TComboBox *ComboBox2 = nullptr, *ComboBox1 = nullptr, *ComboBox5 = nullptr,
+                    *ComboBox10 = nullptr, *ComboBox7 = nullptr;
+    plat::TGroupBox* GroupBox1 = nullptr; // energy
+    plat::TLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
+    plat::TComboBox *ComboBox12 = nullptr, *ComboBox9 = nullptr, *ComboBox13 = nullptr;
+    plat::TCheckBox *CheckBox3 = nullptr, *CheckBox4 = nullptr, *CheckBox2 = nullptr;
+    plat::TBevel* Bevel1 = nullptr;
+    plat::TGroupBox* GroupBox2 = nullptr; // display
+    plat::TLabel *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
+    plat::TComboBox *ComboBox6 = nullptr, *ComboBox8 = nullptr;
+    plat::TColorBox* ColorBox1 = nullptr;
+    plat::TGroupBox* GroupBox5 = nullptr; // remote control
+    plat::TLabel* Label17 = nullptr;
+    plat::TComboBox* ComboBox3 = nullptr;
+    plat::TCheckBox* CheckBox1 = nullptr; // hidden "Routing"
+    plat::TImage *Image35 = nullptr, *Image34 = nullptr, *Image36 = nullptr, *Image37 = nullptr;
+    plat::TImage *Image10 = nullptr, *Image11 = nullptr, *Image12 = nullptr, *Image13 = nullptr;
+    plat::TCheckBox* CheckBox5 = nullptr;
+    plat::TSpeedButton *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr;
+    plat::TImage* Image41 = nullptr;
+    plat::TComboBox* ComboBoxH1 = nullptr;
+
+  private:
+    void CreateJackStrip();
+    void CreateRoutingControls();
+    void CreateAttenuationControls();
+    void CreateChannelControls();
+    void CreateSwitchControls();
+    void CreateOptionControls();
+
+    // Fonts of the layout; a family that is not installed falls back to the layer's default.
+    static plat::TFont tahoma(int pixels, bool bold = false);
+    static plat::TFont verdana(int pixels);
+    // A caption or hint in English until the language switch writes the current language.
+    static std::string placeholder(int phraseNumber);
+};
+
+// The one main window (not owned; see above).
+extern TYelkBox* YelkBox;
+
+} // namespace yelk

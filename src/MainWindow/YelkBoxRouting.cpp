@@ -1,0 +1,207 @@
+// The connection diagram: column headings, zone and bridging buttons, zone summaries, wires,
+// arrows and the two-conductor marks.
+#include "MainWindow/YelkBox.h"
+
+#include <array>
+#include <string>
+
+#include "MainWindow/Artwork.h"
+
+namespace yelk {
+
+namespace {
+
+using Buttons = plat::TSpeedButton* TYelkBox::*;
+
+// Zone buttons by zone (red A, green B, yellow C) and input.
+constexpr std::array<std::array<Buttons, 7>, 3> zoneButtons{{
+    {&TYelkBox::SpeedButton1A, &TYelkBox::SpeedButton2A, &TYelkBox::SpeedButton3A,
+     &TYelkBox::SpeedButton4A, &TYelkBox::SpeedButton5A, &TYelkBox::SpeedButton6A,
+     &TYelkBox::SpeedButton7A},
+    {&TYelkBox::SpeedButton1B, &TYelkBox::SpeedButton2B, &TYelkBox::SpeedButton3B,
+     &TYelkBox::SpeedButton4B, &TYelkBox::SpeedButton5B, &TYelkBox::SpeedButton6B,
+     &TYelkBox::SpeedButton7B},
+    {&TYelkBox::SpeedButton1C, &TYelkBox::SpeedButton2C, &TYelkBox::SpeedButton3C,
+     &TYelkBox::SpeedButton4C, &TYelkBox::SpeedButton5C, &TYelkBox::SpeedButton6C,
+     &TYelkBox::SpeedButton7C},
+}};
+constexpr std::array<char, 3> zoneLetter{'A', 'B', 'C'};
+constexpr std::array<art::Zone, 3> zones{art::Zone::red, art::Zone::green, art::Zone::yellow};
+// Wire colours of the stored layout; FormCreate turns the yellow ones amber.
+constexpr std::array<plat::TColor, 3> wireColour{plat::RGB(255, 0, 0), plat::RGB(0, 128, 0),
+                                                 plat::RGB(255, 255, 0)};
+
+// The arrows stand over the upper end of their wires.
+constexpr int arrowTop = 20;
+
+struct Wire {
+    int shape, zone, left, top, width, height;
+};
+
+// Every wire but the 21 input wires, which follow a rule per column.
+constexpr std::array<Wire, 15> fixedWires{{
+    // ExOUT, ExIN and OUT columns (the arrows stand on these, in this order)
+    {118, 0, 422, 22, 3, 37},
+    {119, 1, 454, 22, 3, 50},
+    {120, 2, 486, 22, 3, 62},
+    {121, 0, 540, 22, 3, 93},
+    {122, 1, 584, 22, 3, 107},
+    {123, 2, 628, 22, 3, 117},
+    {124, 0, 694, 22, 3, 93},
+    {125, 1, 742, 22, 3, 107},
+    {126, 2, 790, 22, 3, 117},
+    // zone lines into ExOUT
+    {127, 0, 22, 57, 403, 3},
+    {128, 1, 38, 69, 418, 3},
+    {129, 2, 52, 81, 436, 3},
+    // output lines from the inputs and ExIN to OUT
+    {130, 0, 19, 114, 678, 3},
+    {131, 1, 36, 126, 708, 3},
+    {132, 2, 51, 138, 742, 3},
+}};
+
+// Shape number of input n's wire in a zone: input 1 has 98, 99, 97; input n > 1 has
+// 94 + 3n, 95 + 3n, 96 + 3n.
+int inputWireShape(int zone, int n) {
+    if (n == 1) return std::array<int, 3>{98, 99, 97}[zone];
+    return 94 + 3 * n + zone;
+}
+
+// A wire is a child window of its own, so it would paint over the speed buttons, which draw on
+// the panel. Its window leaves out the buttons it passes under.
+void cutOutButtons(GtkWidget* widget, gpointer data) {
+    auto* wire = static_cast<plat::TShape*>(data);
+    GdkWindow* window = gtk_widget_get_window(widget);
+    if (!window || !wire->Parent()) return;
+    GdkRectangle whole{0, 0, wire->Width(), wire->Height()};
+    GdkRegion* region = gdk_region_rectangle(&whole);
+    bool cut = false;
+    for (plat::TControl* c : wire->Parent()->Children()) {
+        if (!dynamic_cast<plat::TSpeedButton*>(c)) continue;
+        GdkRectangle button{c->Left() - wire->Left(), c->Top() - wire->Top(), c->Width(),
+                            c->Height()};
+        GdkRectangle overlap;
+        if (!gdk_rectangle_intersect(&whole, &button, &overlap)) continue;
+        GdkRegion* hole = gdk_region_rectangle(&overlap);
+        gdk_region_subtract(region, hole);
+        gdk_region_destroy(hole);
+        cut = true;
+    }
+    if (cut) gdk_window_shape_combine_region(window, region, 0, 0);
+    gdk_region_destroy(region);
+}
+
+} // namespace
+
+plat::TSpeedButton* TYelkBox::ZoneButton(int zone, int input) const {
+    return this->*zoneButtons.at(static_cast<std::size_t>(zone))
+                      .at(static_cast<std::size_t>(input - 1));
+}
+
+void TYelkBox::CreateRoutingControls() {
+    plat::TPanel& panel = *Panel1;
+
+    // Wires first, so that every other control of the diagram lies above them.
+    auto addWire = [&](int shape, int zone, int left, int top, int width, int height) {
+        auto& s =
+            add<plat::TShape>(panel, "Shape" + std::to_string(shape), left, top, width, height);
+        s.setPenColor(wireColour[zone]);
+        s.setBrushColor(wireColour[zone]);
+        g_signal_connect_after(s.Widget(), "realize", G_CALLBACK(cutOutButtons), &s);
+    };
+    constexpr std::array<int, 3> inputWireX{19, 35, 51};
+    constexpr std::array<int, 3> inputWireHeight{93, 107, 117};
+    for (int n = 1; n <= 7; ++n)
+        for (int zone = 0; zone < 3; ++zone)
+            addWire(inputWireShape(zone, n), zone, inputWireX[zone] + 56 * (n - 1), 22, 3,
+                    inputWireHeight[zone]);
+    for (const Wire& w : fixedWires)
+        addWire(w.shape, w.zone, w.left, w.top, w.width, w.height);
+
+    // Column headings.
+    const std::array<plat::TStaticText * TYelkBox::*, 10> headings{
+        &TYelkBox::StaticText1, &TYelkBox::StaticText2, &TYelkBox::StaticText3,
+        &TYelkBox::StaticText4, &TYelkBox::StaticText5, &TYelkBox::StaticText6,
+        &TYelkBox::StaticText7, &TYelkBox::StaticText8, &TYelkBox::StaticText9,
+        &TYelkBox::StaticText10};
+    constexpr std::array<const char*, 10> headingText{"IN1", "IN2", "IN3",   "IN4",  "IN5",
+                                                      "IN6", "IN7", "ExOUT", "ExIN", "OUT"};
+    constexpr std::array<int, 10> headingX{28, 84, 140, 196, 252, 308, 364, 436, 572, 731};
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        auto& t =
+            add<plat::TStaticText>(panel, "StaticText" + std::to_string(i + 1), headingX[i], 4);
+        t.setFont(verdana(11));
+        t.setCaption(headingText[i]);
+        this->*headings[i] = &t;
+    }
+
+    // Zone buttons: one group per zone, all of them may be up.
+    for (int zone = 0; zone < 3; ++zone) {
+        art::Pixbuf up = art::zoneButton(zones[zone], art::ButtonState::up);
+        art::Pixbuf disabled = art::zoneButton(zones[zone], art::ButtonState::disabled);
+        art::Pixbuf pressed = art::zoneButton(zones[zone], art::ButtonState::pressed);
+        art::Pixbuf down = art::zoneButton(zones[zone], art::ButtonState::down);
+        for (int n = 1; n <= 7; ++n) {
+            std::string name = "SpeedButton" + std::to_string(n) + zoneLetter[zone];
+            auto& b =
+                add<plat::TSpeedButton>(panel, name, 12 + 16 * zone + 56 * (n - 1), 28, 17, 24);
+            b.setGroupIndex(4 + zone);
+            b.setAllowAllUp(true);
+            b.setGlyphs(up.get(), disabled.get(), pressed.get(), down.get());
+            this->*zoneButtons[zone][n - 1] = &b;
+        }
+    }
+
+    // Bridging buttons on the output lines, each alone in its group.
+    const std::array<plat::TSpeedButton * TYelkBox::*, 3> bridges{
+        &TYelkBox::SpeedButtonAA, &TYelkBox::SpeedButtonBB, &TYelkBox::SpeedButtonCC};
+    for (int zone = 0; zone < 3; ++zone) {
+        std::string name = std::string("SpeedButton") + zoneLetter[zone] + zoneLetter[zone];
+        auto& b = add<plat::TSpeedButton>(panel, name, 408 + 32 * zone, 107 + 12 * zone, 24, 17);
+        b.setGroupIndex(1 + zone);
+        b.setAllowAllUp(true);
+        b.setGlyphs(art::bridgeButton(zones[zone], art::ButtonState::up).get(),
+                    art::bridgeButton(zones[zone], art::ButtonState::disabled).get(),
+                    art::bridgeButton(zones[zone], art::ButtonState::pressed).get(),
+                    art::bridgeButton(zones[zone], art::ButtonState::down).get());
+        this->*bridges[zone] = &b;
+    }
+
+    // Zone summaries below "ExIN": they only repeat an input's attenuation.
+    const std::array<plat::TEdit * TYelkBox::*, 3> summaries{&TYelkBox::EditRed, &TYelkBox::EditGrn,
+                                                             &TYelkBox::EditYel};
+    constexpr std::array<const char*, 3> summaryName{"EditRed", "EditGrn", "EditYel"};
+    for (int zone = 0; zone < 3; ++zone) {
+        auto& e = add<plat::TEdit>(panel, summaryName[zone], 520 + 46 * zone, 69, 44, 21);
+        e.setFont(verdana(11));
+        e.setText("0dB");
+        e.setEnabled(false);
+        this->*summaries[zone] = &e;
+    }
+
+    // Arrows at the top of the ExOUT, ExIN and OUT wires: up out of the device, down into it.
+    const std::array<plat::TImage * TYelkBox::*, 9> arrows{
+        &TYelkBox::Image1, &TYelkBox::Image2, &TYelkBox::Image3,
+        &TYelkBox::Image4, &TYelkBox::Image5, &TYelkBox::Image6,
+        &TYelkBox::Image7, &TYelkBox::Image8, &TYelkBox::Image9};
+    for (int k = 0; k < 9; ++k) {
+        const Wire& wire = fixedWires[static_cast<std::size_t>(k)];
+        const auto direction = (k / 3 == 1) ? art::Direction::down : art::Direction::up;
+        auto& image = add<plat::TImage>(panel, "Image" + std::to_string(k + 1), wire.left - 10,
+                                        arrowTop, 24, 24);
+        image.setPicture(art::arrow(zones[wire.zone], direction).get());
+        this->*arrows[k] = &image;
+    }
+
+    // Two-conductor marks above the bridging buttons.
+    const std::array<plat::TImage * TYelkBox::*, 3> marks{&TYelkBox::Image38, &TYelkBox::Image39,
+                                                          &TYelkBox::Image40};
+    for (int zone = 0; zone < 3; ++zone) {
+        auto& image = add<plat::TImage>(panel, "Image" + std::to_string(38 + zone), 412 + 32 * zone,
+                                        88, 16, 16);
+        image.setPicture(art::twoConductorMark(zones[zone]).get());
+        this->*marks[zone] = &image;
+    }
+}
+
+} // namespace yelk
