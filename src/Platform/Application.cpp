@@ -67,8 +67,10 @@ void Application::run() {
 }
 
 void Application::terminate() {
+    // Outside run() there is no loop to end (forms used on their own, as in tests).
+    if (!state().running) return;
     state().terminated = true;
-    if (state().running && gtk_main_level() > 0) gtk_main_quit();
+    if (gtk_main_level() > 0) gtk_main_quit();
 }
 
 bool Application::terminated() {
