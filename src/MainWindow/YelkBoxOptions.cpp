@@ -91,7 +91,8 @@ void TYelkBox::CreateOptionControls() {
     GroupBox1 = addGroup("GroupBox1", 354, 148, 152, 292, 3);
     addRows(*GroupBox1, energyRows, 8);
     for (const OptionBox& b : energyBoxes) {
-        auto& box = add<plat::TCheckBox>(*GroupBox1, b.name, 8, b.top, 71, 17);
+        // As wide as its caption in the current language.
+        auto& box = add<plat::TCheckBox>(*GroupBox1, b.name, 8, b.top, -1, 17);
         box.setFont(text);
         box.setCaption(placeholder(b.phrase));
         this->*b.member = &box;
@@ -123,7 +124,7 @@ void TYelkBox::CreateOptionControls() {
     ComboBox3->setFont(text);
     ComboBox3->AddItem("");
     // Service control on the caption line, shown on demand.
-    CheckBox1 = &add<plat::TCheckBox>(*GroupBox5, "CheckBox1", 72, -4, 55, 17);
+    CheckBox1 = &add<plat::TCheckBox>(*GroupBox5, "CheckBox1", 72, -4, -1, 17);
     CheckBox1->setFont(text);
     CheckBox1->setCaption("Routing");
     CheckBox1->Hide();

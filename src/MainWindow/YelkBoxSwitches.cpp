@@ -80,7 +80,9 @@ void TYelkBox::CreateSwitchControls() {
         const std::string k = std::to_string(i + 1);
         const int column = 30 * static_cast<int>(i);
 
-        auto& activate = add<plat::TCheckBox>(group, "CheckBoxAkt" + k, 12 + column, 100, 24, 17);
+        // Captioned check boxes take the width of their caption, so that no language's text is
+        // cut off.
+        auto& activate = add<plat::TCheckBox>(group, "CheckBoxAkt" + k, 12 + column, 100, -1, 17);
         activate.setFont(text);
         activate.setCaption(k);
         this->*activateBoxes[i] = &activate;
