@@ -8,7 +8,8 @@ namespace {
 
 plat::TFont promptFont() {
     plat::TFont f;
-    f.family = "MS Sans Serif";
+    // Without the Windows font, a face of its width keeps both lines inside their 120 pixels.
+    f.family = "MS Sans Serif, Liberation Sans, Nimbus Sans, Arial";
     f.pixelSize = 13;
     f.bold = true;
     return f;

@@ -1,0 +1,319 @@
+// The six windows as the program creates them: order, first show, frames, the modal dialogs'
+// ways of closing, the rename edit's limit and the about window's browser command line.
+// With YELK_SHOT_DIR set, every secondary window is also saved there as a PNG while it is shown.
+
+#include "MainWindow/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <gdk/gdkkeysyms.h>
+#include <glib/gstdio.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace yelk;
+
+namespace {
+
+// One window set for the whole test run, shared with any other test that created it first.
+std::unique_ptr<WindowSet> ownedWindows;
+
+void ensureWindows() {
+    if (!CurrentWindows()) ownedWindows = CreateWindows();
+    if (!YelkBox->Visible()) YelkBox->Show();
+    plat::Application::processMessages();
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        plat::Application::processMessages();
+        gdk_window_process_all_updates();
+        gdk_flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// Delivers an event the way the main loop delivers the X server's, and frees it.
+void deliver(GdkEvent* event, GtkWidget* window) {
+    event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+    event->any.send_event = TRUE;
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+void pressKey(GtkWidget* window, guint keyval) {
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.keyval = keyval;
+    event->key.time = GDK_CURRENT_TIME;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(nullptr, keyval, &keys, &count) && count > 0)
+        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    g_free(keys);
+    deliver(event, window);
+}
+
+void pressCloseBox(GtkWidget* window) {
+    deliver(gdk_event_new(GDK_DELETE), window);
+}
+
+void clickWidget(GtkWidget* widget) {
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->button.button = 1;
+        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+        gboolean handled = FALSE;
+        g_signal_emit_by_name(
+            widget, type == GDK_BUTTON_PRESS ? "button-press-event" : "button-release-event", event,
+            &handled);
+        gdk_event_free(event);
+    }
+}
+
+void saveShot(plat::TForm& form, const std::string& name) {
+    const char* dir = std::getenv("YELK_SHOT_DIR");
+    if (!dir || !*dir) return;
+    GdkWindow* win = gtk_widget_get_window(GTK_WIDGET(form.Window()));
+    int w = 0, h = 0;
+    gdk_drawable_get_size(win, &w, &h);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, 0, 0, 0, 0, w, h);
+    ASSERT_NE(shot, nullptr);
+    std::string path = std::string(dir) + "/" + name + ".png";
+    EXPECT_TRUE(gdk_pixbuf_save(shot, path.c_str(), "png", nullptr, nullptr)) << path;
+    g_object_unref(shot);
+}
+
+class Windows : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ensureWindows(); }
+};
+
+TEST_F(Windows, CreatedInOrderAndOnlyTheMainWindowShows) {
+    std::vector<plat::TForm*> expected = {YelkBox, AboutBox, SliderBox,
+                                          EditBox, PrintBox, IRouteBox};
+    for (plat::TForm* form : expected)
+        ASSERT_NE(form, nullptr);
+    EXPECT_EQ(CurrentWindows()->CreationOrder(), expected);
+    EXPECT_EQ(plat::Application::mainForm(), YelkBox);
+    EXPECT_THROW(CreateWindows(), std::logic_error);
+
+    EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(YelkBox->Window())));
+    for (plat::TForm* form :
+         {static_cast<plat::TForm*>(AboutBox), static_cast<plat::TForm*>(SliderBox),
+          static_cast<plat::TForm*>(EditBox), static_cast<plat::TForm*>(PrintBox),
+          static_cast<plat::TForm*>(IRouteBox)}) {
+        EXPECT_FALSE(form->Visible()) << form->Name();
+        EXPECT_FALSE(gtk_widget_get_visible(GTK_WIDGET(form->Window()))) << form->Name();
+    }
+}
+
+TEST_F(Windows, SecondaryFramesHaveTheirSizeTitleAndBorder) {
+    struct Frame {
+        plat::TForm* form;
+        const char* title;
+        int width, height;
+        bool resizable;
+    };
+    const Frame frames[] = {
+        {AboutBox, "AboutBox", 335, 169, false},  {SliderBox, "", 200, 140, false},
+        {EditBox, "EditBox", 290, 173, false},    {PrintBox, "PrintBox", 480, 480, true},
+        {IRouteBox, "IRouteBox", 556, 483, true},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.form->Name());
+        GtkWindow* window = f.form->Window();
+        EXPECT_STREQ(gtk_window_get_title(window), f.title);
+        EXPECT_EQ(gtk_window_get_resizable(window), f.resizable);
+        f.form->Show();
+        settle();
+        GtkAllocation client;
+        gtk_widget_get_allocation(gtk_bin_get_child(GTK_BIN(window)), &client);
+        EXPECT_EQ(client.width, f.width);
+        EXPECT_EQ(client.height, f.height);
+        saveShot(*f.form, f.form->Name());
+        f.form->Hide();
+    }
+}
+
+// Runs `action` inside the form's modal loop and returns the modal result.
+int runModal(plat::TForm& form, const std::function<void(GtkWidget*)>& action) {
+    plat::Application::onNextModal(action);
+    return form.ShowModal();
+}
+
+TEST_F(Windows, ModalDialogsReportHowTheyWereClosed) {
+    auto button = [](plat::TButton& b) { return [&b](GtkWidget*) { b.Click(); }; };
+    auto key = [](guint keyval) { return [keyval](GtkWidget* w) { pressKey(w, keyval); }; };
+    struct Case {
+        const char* what;
+        plat::TForm* form;
+        std::function<void(GtkWidget*)> action;
+        int result;
+    };
+    const Case cases[] = {
+        {"rename: Enter", EditBox, key(GDK_Return), plat::mrOK},
+        {"rename: Escape", EditBox, key(GDK_Escape), plat::mrCancel},
+        {"rename: close box", EditBox, pressCloseBox, plat::mrCancel},
+        {"rename: OK", EditBox, button(EditBox->BitBtn1), plat::mrOK},
+        {"rename: Cancel", EditBox, button(EditBox->BitBtn2), plat::mrCancel},
+        {"about: Jou!", AboutBox, button(AboutBox->BitBtn1), plat::mrOK},
+        {"about: close box", AboutBox, pressCloseBox, plat::mrCancel},
+        {"slider: Enter", SliderBox, key(GDK_Return), plat::mrOK},
+        {"slider: OK", SliderBox, button(SliderBox->BitBtn1), plat::mrOK},
+        {"slider: close box", SliderBox, pressCloseBox, plat::mrCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SliderBox->TrackBar1.setTag(12);
+        EXPECT_EQ(runModal(*c.form, c.action), c.result);
+        EXPECT_FALSE(c.form->Visible());
+        // Closing the slider in any way leaves it editing nothing.
+        EXPECT_EQ(SliderBox->TrackBar1.Tag(), c.form == SliderBox ? 0 : 12);
+    }
+    SliderBox->TrackBar1.setTag(0);
+}
+
+TEST_F(Windows, RenameStartsInTheEditAndTakesFifteenTypedCharacters) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO"},
+        // The limit counts characters, not bytes.
+        {"äöüäöüäöüäöüäöüäöü", "äöüäöüäöüäöüäöü"},
+        {"Tuner", "Tuner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EditBox->StaticText1.setCaption("New Name of the");
+        EditBox->StaticText2.setCaption("Audio-Channel");
+        EditBox->Edit1.setText("old name");
+        GtkWidget* focus = nullptr;
+        std::string shown;
+        int result = runModal(*EditBox, [&](GtkWidget* w) {
+            focus = gtk_window_get_focus(GTK_WINDOW(w));
+            // Typing replaces the selected old name.
+            gtk_editable_delete_selection(GTK_EDITABLE(focus));
+            gint at = gtk_editable_get_position(GTK_EDITABLE(focus));
+            gtk_editable_insert_text(GTK_EDITABLE(focus), c.typed, -1, &at);
+            shown = EditBox->Edit1.Text();
+            settle();
+            saveShot(*EditBox, "EditBox-typed");
+            pressKey(w, GDK_Return);
+        });
+        EXPECT_EQ(focus, EditBox->Edit1.Widget());
+        EXPECT_EQ(result, plat::mrOK);
+        EXPECT_EQ(shown, c.kept);
+    }
+}
+
+class AboutLink : public Windows {
+  protected:
+    void SetUp() override {
+        savedFind = AboutBox->FindBrowser;
+        savedStart = AboutBox->StartProcess;
+    }
+    void TearDown() override {
+        AboutBox->FindBrowser = savedFind;
+        AboutBox->StartProcess = savedStart;
+    }
+    decltype(TAboutBox::FindBrowser) savedFind;
+    decltype(TAboutBox::StartProcess) savedStart;
+};
+
+TEST_F(AboutLink, BuildsTheCommandLineFromPathAndTemplate) {
+    struct Case {
+        const char* params;
+        const char* commandLine;
+    };
+    const Case cases[] = {
+        {"%s", "/opt/web/browser https://yelki.example"},
+        {"--new-window %s --raise", "/opt/web/browser --new-window https://yelki.example --raise"},
+        {"-a %s -b %s", "/opt/web/browser -a https://yelki.example -b %s"},
+        {"--new-tab", "/opt/web/browser https://yelki.example--new-tab"},
+        {"", "/opt/web/browser https://yelki.example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params);
+        AboutBox->FindBrowser = [&](std::string& path, std::string& params) {
+            path = "/opt/web/browser";
+            params = c.params;
+            return true;
+        };
+        std::vector<std::string> started;
+        AboutBox->StartProcess = [&](const std::string& line) { started.push_back(line); };
+        testing::internal::CaptureStderr();
+        clickWidget(AboutBox->Label1.Widget());
+        std::string debug = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(started, std::vector<std::string>{c.commandLine});
+        EXPECT_EQ(debug, std::string("Path=/opt/web/browser Params=") + c.params + "\n");
+    }
+}
+
+std::string readWhenWritten(const std::string& path) {
+    for (int i = 0; i < 250; ++i) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (text.str().find('\n') != std::string::npos) return text.str();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return "";
+}
+
+TEST_F(AboutLink, StartsTheBrowserNamedByTheDesktopAndReportsAFailedStart) {
+    // A stand-in browser that writes down its arguments.
+    gchar* dir = g_dir_make_tmp("yelk-browser-XXXXXX", nullptr);
+    ASSERT_NE(dir, nullptr);
+    std::string browser = std::string(dir) + "/browser";
+    std::string record = std::string(dir) + "/arguments";
+    {
+        std::ofstream script(browser);
+        script << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record << ".tmp'\n"
+               << "echo >> '" << record << ".tmp'\nmv '" << record << ".tmp' '" << record << "'\n";
+    }
+    g_chmod(browser.c_str(), 0755);
+    const char* oldBrowser = std::getenv("BROWSER");
+    std::string saved = oldBrowser ? oldBrowser : "";
+    setenv("BROWSER", browser.c_str(), 1);
+
+    testing::internal::CaptureStderr();
+    plat::Application::clearLastError();
+    clickWidget(AboutBox->Label1.Widget());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(plat::Application::lastErrorText(), "");
+    EXPECT_EQ(readWhenWritten(record), "https://yelki.example|\n");
+
+    // No browser at all: the line names no program, and the error reaches the error dialog.
+    AboutBox->FindBrowser = [](std::string& path, std::string& params) {
+        path.clear();
+        params = "%s";
+        return false;
+    };
+    plat::Application::setErrorDialogSuppressed(true);
+    testing::internal::CaptureStderr();
+    clickWidget(AboutBox->Label1.Widget());
+    testing::internal::GetCapturedStderr();
+    plat::Application::setErrorDialogSuppressed(false);
+    EXPECT_NE(plat::Application::lastErrorText(), "");
+    plat::Application::clearLastError();
+
+    if (oldBrowser)
+        setenv("BROWSER", saved.c_str(), 1);
+    else
+        unsetenv("BROWSER");
+    g_unlink(record.c_str());
+    g_unlink(browser.c_str());
+    g_rmdir(dir);
+    g_free(dir);
+}
+
+} // namespace
