@@ -96,6 +96,11 @@ TYelkBox::TYelkBox()
     CreateSwitchControls();
     CreateOptionControls();
 
+    ConnectChannelHandlers();
+    ConnectLanguageHandlers();
+    ConnectFileHandlers();
+    OnShow = [this](plat::TObject* sender) { FormShow(sender); };
+
     FormCreate();
 }
 

@@ -10,17 +10,58 @@
 // Ownership: main() owns the one instance (a std::unique_ptr); the global `YelkBox` is a plain
 // non-owning reference to it, set by the constructor and cleared by the destructor.
 
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Platform/Platform.h"
+#include "SettingsFile/SettingsFile.h"
 
 namespace yelk {
 
-class TYelkBox : public plat::TForm {
+class TYelkBox : public plat::TForm, public TSettingsView {
   public:
     TYelkBox();
     ~TYelkBox() override;
+
+    // The show handler: start state of settings and controls, then the file named first on the
+    // command line.
+    void FormShow(plat::TObject* sender);
+
+    // --- channel list, channel view and renaming ---
+    void ListBox1Click(plat::TObject* sender);
+    void ListBox1DblClick(plat::TObject* sender);
+    void ListBox2DblClick(plat::TObject* sender);
+    void ComboBox4Change(plat::TObject* sender);
+    // The text of an attenuation: "0dB", or a minus sign, the number and "dB".
+    static std::string makeDB(std::int32_t value);
+    // The zone summaries: the attenuation text of the input that feeds each zone.
+    void SetExinDamp();
+    // The selected channel row, or -1 while no row is selected.
+    int SelectedChannel() const;
+
+    // --- load and save ---
+    void SpeedButton5Click(plat::TObject* sender);
+    void SpeedButton6Click(plat::TObject* sender);
+
+    // --- language ---
+    void Image35Click(plat::TObject* sender);
+    void Image34Click(plat::TObject* sender);
+    void Image36Click(plat::TObject* sender);
+    void Image37Click(plat::TObject* sender);
+    void ChangeLanguage();
+    // Toggles the model pictures and the four On/Off buttons.
+    void swappics();
+
+    // --- settings to controls ---
+    void ParaSet();
+
+    // --- what loading and saving report ---
+    void ShowMessage(const std::string& text, const std::string& caption) override;
+    void ShowFileError(const std::string& text) override;
+    void SetCaption(const std::string& caption) override;
+    void ShowLoadedSettings() override;
 
     // The creation handler: caption, colours of the jack strip and of the amber wires.
     void FormCreate();
@@ -115,6 +156,26 @@ class TYelkBox : public plat::TForm {
     plat::TComboBox* ComboBoxH1 = nullptr;
 
   private:
+    void ConnectChannelHandlers();
+    void ConnectLanguageHandlers();
+    void ConnectFileHandlers();
+    void SetLanguage(int language);
+    // The channel list from the settings, row 0 selected (no event).
+    void FillChannelList();
+    // The memory list from the settings, no row selected.
+    void FillMemoryList();
+    // The activate box, On/Off button and delay field of switch k for action a.
+    void ShowSwitchAction(int k, int action);
+    // Asks for a new name; true when the user confirmed, with the typed text in `result`.
+    bool AskNewName(int kindPhrase, const std::string& current, std::string& result);
+    // The attenuation field under input n (1..7).
+    plat::TEdit& InputField(int n) const;
+    // A component of this form found by name; throws when there is none of that kind.
+    template <class C> C& Control(const std::string& name) const {
+        if (C* c = FindAs<C>(name)) return *c;
+        throw std::logic_error("The main window has no control " + name);
+    }
+
     void CreateJackStrip();
     void CreateRoutingControls();
     void CreateAttenuationControls();
@@ -131,5 +192,9 @@ class TYelkBox : public plat::TForm {
 
 // The one main window (not owned; see above).
 extern TYelkBox* YelkBox;
+
+// Text as the controls show it: a stored name may end inside a character (names are cut
+// by bytes), and the broken tail is shown as U+FFFD.
+std::string DisplayText(std::string_view text);
 
 } // namespace yelk
