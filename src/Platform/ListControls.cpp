@@ -29,6 +29,7 @@ TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
     attach(combo_, entry_);
     connect(combo_, "changed", G_CALLBACK(comboChangedThunk), this);
     connect(entry_, "changed", G_CALLBACK(entryChangedThunk), this);
+    connectAfter(combo_, "notify::popup-shown", G_CALLBACK(popupShownThunk), this);
 }
 
 const std::string& TComboBox::Item(int i) const {
@@ -103,7 +104,32 @@ void TComboBox::entryChangedThunk(GtkEditable*, gpointer data) {
     self->raise(self->OnChange);
 }
 
-void TComboBox::popupShownThunk(GObject*, GParamSpec*, gpointer) {}
+void TComboBox::popupShownThunk(GObject* obj, GParamSpec*, gpointer data) {
+    auto* self = static_cast<TComboBox*>(data);
+    gboolean shown = FALSE;
+    g_object_get(obj, "popup-shown", &shown, NULL);
+    if (!shown || self->Count() <= self->dropDownCount_ || self->dropDownCount_ <= 0) return;
+    // The drop-down is a menu attached to the combo box; a shorter menu scrolls.
+    GList* menus = gtk_menu_get_for_attach_widget(self->combo_);
+    if (!menus) return;
+    GtkWidget* menu = GTK_WIDGET(menus->data);
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    int rowHeight = 0;
+    if (items) {
+        GtkRequisition r;
+        gtk_widget_size_request(GTK_WIDGET(items->data), &r);
+        rowHeight = r.height;
+    }
+    g_list_free(items);
+    if (rowHeight <= 0) return;
+    GtkStyle* st = gtk_widget_get_style(menu);
+    int frame = 2 * (st->ythickness +
+                     static_cast<int>(gtk_container_get_border_width(GTK_CONTAINER(menu))));
+    gint arrow = 16;
+    gtk_widget_style_get(menu, "scroll-arrow-vlength", &arrow, NULL);
+    gtk_widget_set_size_request(menu, -1, rowHeight * self->dropDownCount_ + frame + 2 * arrow);
+    gtk_menu_reposition(GTK_MENU(menu));
+}
 
 // ---- TColorBox ----
 

@@ -101,6 +101,29 @@ TEST_F(ComboTest, TypingLeavesNoItemSelectedEvenForAnItemsText) {
     }
 }
 
+TEST_F(ComboTest, OpenListShowsDropDownCountRows) {
+    combo->Clear();
+    for (int i = 0; i < 42; ++i)
+        combo->AddItem("Command " + std::to_string(i));
+    combo->setItemIndex(0);
+    showForm();
+    gtk_combo_box_popup(GTK_COMBO_BOX(combo->Widget()));
+    test::pump();
+    GList* menus = gtk_menu_get_for_attach_widget(combo->Widget());
+    ASSERT_NE(menus, nullptr);
+    GtkWidget* menu = GTK_WIDGET(menus->data);
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    GtkRequisition item;
+    gtk_widget_size_request(GTK_WIDGET(items->data), &item);
+    g_list_free(items);
+    int height = 0;
+    gtk_widget_get_size_request(menu, nullptr, &height);
+    gtk_combo_box_popdown(GTK_COMBO_BOX(combo->Widget()));
+    EXPECT_GE(height, 8 * item.height);
+    EXPECT_LT(height, 11 * item.height);
+    EXPECT_EQ(events, 0);
+}
+
 TEST_F(ComboTest, ItemOutOfRangeThrows) {
     EXPECT_EQ(combo->Item(2), "bright");
     EXPECT_THROW(combo->Item(3), EListError);
