@@ -1,0 +1,130 @@
+#pragma once
+// A fresh editor per test: the six windows created as the program creates them, the
+// main window shown (which runs its show handler), and everything torn down afterwards.
+// Modal windows are answered through the platform's seam; a modal window that a test
+// did not expect is closed and fails the test instead of hanging it.
+
+#include "MainWindow/Windows.h"
+#include "SettingsFile/Settings.h"
+#include "SettingsFile/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace yelk::test {
+
+inline void settle() {
+    for (int i = 0; i < 4; ++i) {
+        plat::Application::processMessages();
+        gdk_window_process_all_updates();
+        gdk_flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// The text of a message box shown by the editor.
+inline std::string messageText(GtkWidget* dialog) {
+    gchar* text = nullptr;
+    g_object_get(dialog, "text", &text, nullptr);
+    std::string result = text ? text : "";
+    g_free(text);
+    return result;
+}
+
+class Editor : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/yelk-gui-XXXXXX";
+        dir = mkdtemp(pattern);
+    }
+
+    // Starts the editor as `yelki [argument]`.
+    void Start(const std::string& argument = "") {
+        ZeroFillModel();
+        std::vector<std::string> args = {"yelki"};
+        if (!argument.empty()) args.push_back(argument);
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        SetProgramArguments(static_cast<int>(argv.size()), argv.data());
+        windows = CreateWindows();
+        YelkBox->Show();
+        settle();
+    }
+
+    void TearDown() override {
+        plat::Application::onNextModal(nullptr);
+        windows.reset();
+        SetSettingsView(nullptr);
+        SetProgramArguments(0, nullptr);
+        ZeroFillModel();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    // Answers the next modal window with `action`.
+    void OnModal(std::function<void(GtkWidget*)> action) {
+        plat::Application::onNextModal(std::move(action));
+    }
+
+    // The next modal window must be a message box: records its text and caption, presses OK.
+    void AnswerMessage() {
+        OnModal([this](GtkWidget* w) {
+            messages.push_back(messageText(w));
+            captions.push_back(gtk_window_get_title(GTK_WINDOW(w)));
+            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
+        });
+    }
+
+    // The next modal window must not come: if it does, it is closed and noted.
+    void ForbidModal() {
+        OnModal([this](GtkWidget* w) {
+            unexpectedModals.push_back(gtk_window_get_title(GTK_WINDOW(w)));
+            if (GTK_IS_DIALOG(w))
+                gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+            else
+                gtk_widget_hide(w);
+        });
+    }
+
+    // Chooses `path` in the next file dialog (or cancels it when empty).
+    void ChooseFile(const std::string& path) {
+        OnModal([path](GtkWidget* w) {
+            if (path.empty()) {
+                gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+                return;
+            }
+            GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+            const std::filesystem::path p(path);
+            gtk_file_chooser_set_current_folder(chooser, p.parent_path().c_str());
+            if (gtk_file_chooser_get_action(chooser) == GTK_FILE_CHOOSER_ACTION_SAVE)
+                gtk_file_chooser_set_current_name(chooser, p.filename().c_str());
+            else
+                gtk_file_chooser_set_filename(chooser, path.c_str());
+            // The chooser loads folders in the background.
+            for (int i = 0; i < 200; ++i) {
+                gchar* chosen = gtk_file_chooser_get_filename(chooser);
+                const bool ready = chosen && path == chosen;
+                g_free(chosen);
+                if (ready) break;
+                plat::Application::processMessages();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
+        });
+    }
+
+    std::string path(const std::string& leaf) const { return (dir / leaf).string(); }
+
+    std::unique_ptr<WindowSet> windows;
+    std::filesystem::path dir;
+    std::vector<std::string> messages, captions, unexpectedModals;
+};
+
+} // namespace yelk::test

@@ -1,0 +1,396 @@
+// The editor as a user meets it: start-up, loading and saving through the dialogs,
+// switching languages, the channel list and renaming.
+
+#include "EditorFixture.h"
+
+#include "LanguageTexts/LanguageTexts.h"
+#include "SettingsFile/SettingsImage.h"
+
+#include <gdk/gdkkeysyms.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace yelk::test {
+namespace {
+
+// A user's click on a widget: a picture's, or a list's rows.
+void userClick(GtkWidget* widget, bool twice = false) {
+    auto send = [widget](GdkEventType type) {
+        GdkEvent* event = gdk_event_new(type);
+        event->button.button = 1;
+        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+        gboolean handled = FALSE;
+        g_signal_emit_by_name(
+            widget, type == GDK_BUTTON_RELEASE ? "button-release-event" : "button-press-event",
+            event, &handled);
+        gdk_event_free(event);
+    };
+    send(GDK_BUTTON_PRESS);
+    send(GDK_BUTTON_RELEASE);
+    if (!twice) return;
+    send(GDK_BUTTON_PRESS);
+    send(GDK_2BUTTON_PRESS);
+    send(GDK_BUTTON_RELEASE);
+    settle();
+}
+
+// A user's pick in a combo box's drop-down list.
+void userPick(plat::TComboBox& box, int item) {
+    gtk_combo_box_set_active(GTK_COMBO_BOX(box.Widget()), item);
+}
+
+GtkTreeView* treeOf(plat::TListBox& list) {
+    GtkWidget* w = list.Widget();
+    if (GTK_IS_TREE_VIEW(w)) return GTK_TREE_VIEW(w);
+    return GTK_TREE_VIEW(gtk_bin_get_child(GTK_BIN(w)));
+}
+
+// A user's selection of a row, with the mouse or the keyboard.
+void userSelect(plat::TListBox& list, int row) {
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    gtk_tree_selection_select_path(gtk_tree_view_get_selection(treeOf(list)), path);
+    gtk_tree_path_free(path);
+}
+
+// A double click on a row: the first click selects it.
+void userDoubleClick(plat::TListBox& list, int row) {
+    userSelect(list, row);
+    userClick(GTK_WIDGET(treeOf(list)), true);
+}
+
+void pressKey(GtkWidget* window, guint keyval) {
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+    event->key.send_event = TRUE;
+    event->key.keyval = keyval;
+    event->key.time = GDK_CURRENT_TIME;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(nullptr, keyval, &keys, &count) && count > 0)
+        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    g_free(keys);
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+std::vector<std::string> rows(plat::TListBox& list) {
+    std::vector<std::string> result;
+    for (int i = 0; i < list.Count(); ++i)
+        result.push_back(list.Item(i));
+    return result;
+}
+
+void writeImage(const std::string& name, const TSettingsImage& image) {
+    std::ofstream out(name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(image.data()),
+              static_cast<std::streamsize>(image.size()));
+}
+
+// A settings file made from the defaults with `change` applied.
+template <class F> void writeSettings(const std::string& name, F change) {
+    const TSettings kept = settings;
+    ZeroFillModel();
+    SetDefaults();
+    change();
+    FillSDdata();
+    writeImage(name, settingsImage);
+    settings = kept;
+}
+
+const std::vector<std::string> defaultRows = {"0 Nix", "1 Tuner",      "2 CD",
+                                              "3 TV",  "4 Stereo DVD", "5.1 DVD"};
+
+TEST_F(Editor, StartsWithDefaultsInGerman) {
+    ForbidModal();
+    Start();
+    EXPECT_TRUE(unexpectedModals.empty());
+    EXPECT_EQ(YelkBox->Caption(), titleText);
+    EXPECT_EQ(YelkBox->Label4->Caption(), "Anzahl");
+    EXPECT_EQ(YelkBox->GroupBox1->Caption(), "Energie");
+    EXPECT_EQ(rows(*YelkBox->ListBox1), defaultRows);
+    EXPECT_EQ(YelkBox->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(YelkBox->ComboBox4->Text(), "6");
+    EXPECT_EQ(rows(*YelkBox->ListBox2), (std::vector<std::string>{"Speicher A", "Speicher B"}));
+    EXPECT_EQ(YelkBox->ComboBox1->Text(), "dB Automatik");
+    EXPECT_EQ(YelkBox->ComboBox3->Text(), "19 Audio Pre-Amp");
+    EXPECT_EQ(currentChannel, 0);
+}
+
+TEST_F(Editor, StartsWithTheFileNamedOnTheCommandLine) {
+    writeSettings(path("start.kfg"), [] {
+        settings.deviceOptions.language = english;
+        settings.deviceOptions.channelCount = 3;
+        settings.audioChannels[2].channelName = "Phono";
+    });
+    ForbidModal();
+    Start(path("start.kfg"));
+    EXPECT_TRUE(unexpectedModals.empty());
+    EXPECT_EQ(YelkBox->Caption(), std::string(titleText) + " - " + path("start.kfg"));
+    EXPECT_EQ(rows(*YelkBox->ListBox1), (std::vector<std::string>{"0 Nix", "1 Tuner", "Phono"}));
+    EXPECT_EQ(YelkBox->Label4->Caption(), "Quantity");
+    EXPECT_EQ(YelkBox->ComboBox4->Text(), "3");
+    EXPECT_EQ(currentFileName, path("start.kfg"));
+}
+
+TEST_F(Editor, MissingOrDamagedStartFileLeavesTheDefaults) {
+    ForbidModal();
+    Start(path("missing.kfg"));
+    EXPECT_TRUE(unexpectedModals.empty());
+    EXPECT_EQ(YelkBox->Caption(), titleText);
+    EXPECT_EQ(rows(*YelkBox->ListBox1), defaultRows);
+    windows.reset();
+
+    writeSettings(path("bad.kfg"), [] {});
+    std::fstream patch(path("bad.kfg"), std::ios::in | std::ios::out | std::ios::binary);
+    patch.put(0);
+    patch.close();
+    AnswerMessage();
+    Start(path("bad.kfg"));
+    EXPECT_EQ(messages, std::vector<std::string>{"Datei fehlerhaft!"});
+    EXPECT_EQ(captions, std::vector<std::string>{"ERROR"});
+    EXPECT_EQ(YelkBox->Caption(), titleText);
+    EXPECT_EQ(rows(*YelkBox->ListBox1), defaultRows);
+    EXPECT_EQ(currentFileName, "YelkI.kfg");
+}
+
+TEST_F(Editor, SaveThenLoadThroughTheDialogs) {
+    Start();
+    userSelect(*YelkBox->ListBox1, 3);
+    settings.audioChannels[3].switchAction[2] = -4;
+    settings.audioChannels[8].channelName = "Kassette";
+    const TSettings edited = settings;
+
+    ChooseFile(path("saved.kfg"));
+    YelkBox->SpeedButton6->Click();
+    EXPECT_EQ(YelkBox->SaveDialog1->FileName, path("saved.kfg"));
+    EXPECT_EQ(currentFileName, "YelkI.kfg"); // saving does not rename the session
+    EXPECT_EQ(YelkBox->Caption(), titleText);
+
+    SetDefaults();
+    ChooseFile(path("saved.kfg"));
+    YelkBox->SpeedButton5->Click();
+    EXPECT_EQ(settings, edited);
+    EXPECT_EQ(YelkBox->Caption(), std::string(titleText) + " - " + path("saved.kfg"));
+    EXPECT_EQ(YelkBox->ListBox1->ItemIndex(), 0);
+
+    // The next save offers the loaded file; saving elsewhere keeps it as the session's file.
+    ChooseFile(path("elsewhere.kfg"));
+    YelkBox->SpeedButton6->Click();
+    EXPECT_TRUE(std::filesystem::exists(path("elsewhere.kfg")));
+    ChooseFile("");
+    YelkBox->SpeedButton6->Click();
+    EXPECT_EQ(YelkBox->SaveDialog1->FileName, path("saved.kfg"));
+    EXPECT_EQ(currentFileName, path("saved.kfg"));
+
+    // Cancelling the open dialog changes nothing.
+    ChooseFile("");
+    YelkBox->SpeedButton5->Click();
+    EXPECT_EQ(currentFileName, path("saved.kfg"));
+}
+
+TEST_F(Editor, FailedLoadShowsTheReasonAndChangesNothing) {
+    Start();
+    std::ofstream(path("short.kfg")) << "too short";
+    const TSettings before = settings;
+    AnswerMessage();
+    ChooseFile(path("short.kfg"));
+    // The open dialog comes first; the error box after it.
+    OnModal([this](GtkWidget* w) {
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+        gtk_file_chooser_set_filename(chooser, path("short.kfg").c_str());
+        for (int i = 0; i < 200; ++i) {
+            gchar* chosen = gtk_file_chooser_get_filename(chooser);
+            const bool ready = chosen != nullptr;
+            g_free(chosen);
+            if (ready) break;
+            plat::Application::processMessages();
+        }
+        AnswerMessage();
+        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
+    });
+    YelkBox->SpeedButton5->Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(path("short.kfg")), std::string::npos);
+    EXPECT_NE(messages[0].find("512"), std::string::npos);
+    EXPECT_EQ(settings, before);
+    EXPECT_EQ(YelkBox->Caption(), titleText);
+}
+
+TEST_F(Editor, LanguageSwitchKeepsSelectionsAndRenamesDefaultMemories) {
+    Start();
+    settings.memoryName[1] = "Nacht";
+    YelkBox->ComboBox1->setItemIndex(4); // a % unit: the muting list follows it
+    YelkBox->ComboBox9->setItemIndex(-1);
+    std::vector<plat::TComboBox*> boxes = {
+        YelkBox->ComboBox1, YelkBox->ComboBox2,  YelkBox->ComboBox3,  YelkBox->ComboBox4,
+        YelkBox->ComboBox5, YelkBox->ComboBox6,  YelkBox->ComboBox7,  YelkBox->ComboBox8,
+        YelkBox->ComboBox9, YelkBox->ComboBox10, YelkBox->ComboBox12, YelkBox->ComboBox13,
+        YelkBox->ComboBox14};
+    std::vector<int> selected;
+    for (auto* box : boxes)
+        selected.push_back(box->ItemIndex());
+    const int color = YelkBox->ColorBox1->ItemIndex();
+    const TSettings before = settings;
+
+    struct Case {
+        plat::TImage* flag;
+        int language;
+        const char* label4;
+        const char* unit;
+        const char* memoryA;
+    };
+    const Case cases[] = {
+        {YelkBox->Image35, english, "Quantity", "% 1x", "Memory A"},
+        {YelkBox->Image36, french, "Quantité ", "% 1x", "Mémoire A"},
+        {YelkBox->Image37, spanish, "Cantidad", "% 1x", "Memoria A"},
+        {YelkBox->Image34, german, "Anzahl", "% 1x", "Speicher A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        userClick(c.flag->Widget());
+        EXPECT_EQ(settings.deviceOptions.language, c.language);
+        EXPECT_EQ(YelkBox->Label4->Caption(), c.label4);
+        EXPECT_EQ(YelkBox->ComboBox1->Text(), c.unit);
+        EXPECT_EQ(YelkBox->ComboBox5->Item(0), "10%");
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            EXPECT_EQ(boxes[i]->ItemIndex(), selected[i]) << i;
+        EXPECT_EQ(YelkBox->ColorBox1->ItemIndex(), color);
+        EXPECT_EQ(YelkBox->ColorBox1->Item(1), listItem(colorItems, c.language, 1));
+        EXPECT_EQ(rows(*YelkBox->ListBox2), (std::vector<std::string>{c.memoryA, "Nacht"}));
+        EXPECT_EQ(YelkBox->ListBox2->ItemIndex(), -1);
+        EXPECT_EQ(settings.memoryName[7].view(), listItem(defaultMemoryNames, c.language, 7));
+        // Nothing but the language and the default memory names changes.
+        TSettings expected = before;
+        expected.deviceOptions.language = static_cast<std::uint8_t>(c.language);
+        for (int k : {0, 2, 3, 4, 5, 6, 7})
+            expected.memoryName[k] = settings.memoryName[k];
+        EXPECT_EQ(settings, expected);
+    }
+    EXPECT_EQ(PrintBox->BitBtn2.Caption(), "Abbrechen");
+}
+
+TEST_F(Editor, ChannelCountKeepsHiddenChannels) {
+    Start();
+    userSelect(*YelkBox->ListBox1, 5);
+    EXPECT_EQ(currentChannel, 5);
+    EXPECT_TRUE(YelkBox->SpeedButton4A->Down());
+    settings.audioChannels[5].attCR = 7;
+
+    userPick(*YelkBox->ComboBox4, 1); // "3"
+    EXPECT_EQ(settings.deviceOptions.channelCount, 3);
+    EXPECT_EQ(rows(*YelkBox->ListBox1), (std::vector<std::string>{"0 Nix", "1 Tuner", "2 CD"}));
+    EXPECT_EQ(YelkBox->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(currentChannel, 0);
+    EXPECT_FALSE(YelkBox->SpeedButton4A->Down());
+
+    userPick(*YelkBox->ComboBox4, 8); // "10"
+    EXPECT_EQ(YelkBox->ListBox1->Count(), 10);
+    userSelect(*YelkBox->ListBox1, 5);
+    EXPECT_EQ(YelkBox->EditCR->Text(), "-7dB");
+    EXPECT_TRUE(YelkBox->SpeedButton4A->Down());
+    EXPECT_TRUE(YelkBox->SpeedButton5B->Down());
+    EXPECT_TRUE(YelkBox->SpeedButton6C->Down());
+}
+
+TEST_F(Editor, ChannelViewShowsSwitchActions) {
+    Start();
+    TAudioChannel& ch = settings.audioChannels[2];
+    ch.switchAction[1] = 1, ch.switchAction[2] = -6, ch.switchAction[3] = 0;
+    ch.inputGain[3] = 6;
+    const TSettings before = settings;
+    userSelect(*YelkBox->ListBox1, 2);
+    EXPECT_EQ(settings, before); // showing a channel changes no setting
+    EXPECT_TRUE(YelkBox->CheckBoxAkt1->Checked());
+    EXPECT_TRUE(YelkBox->SpeedButton1->Enabled());
+    EXPECT_TRUE(YelkBox->SpeedButton1->Down());
+    EXPECT_EQ(YelkBox->Edit10->Text(), "0s");
+    EXPECT_TRUE(YelkBox->CheckBoxAkt2->Checked());
+    EXPECT_FALSE(YelkBox->SpeedButton2->Down());
+    EXPECT_EQ(YelkBox->Edit11->Text(), "5s");
+    EXPECT_FALSE(YelkBox->CheckBoxAkt3->Checked());
+    EXPECT_FALSE(YelkBox->SpeedButton3->Enabled());
+    EXPECT_FALSE(YelkBox->Edit12->Enabled());
+    EXPECT_EQ(YelkBox->Edit12->Text(), "0s");
+    EXPECT_EQ(YelkBox->EditE3->Text(), "-6dB");
+    EXPECT_EQ(updatingUI, 0);
+}
+
+TEST_F(Editor, RenamingChannelsAndMemories) {
+    Start();
+    struct Case {
+        const char* what;
+        std::function<void(GtkWidget*)> answer;
+        std::string expected;
+    };
+    auto type = [](std::string text, guint key) {
+        return [text, key](GtkWidget* w) {
+            gtk_entry_set_text(GTK_ENTRY(EditBox->Edit1.Widget()), text.c_str());
+            pressKey(w, key);
+        };
+    };
+    const std::string fifteenTwoByte = "ääääääääääääääää";
+    const Case cases[] = {
+        {"Enter confirms", type("Radio", GDK_KEY_Return), "Radio"},
+        {"Escape cancels", type("Nein", GDK_KEY_Escape), "Radio"},
+        {"Cancel button", [](GtkWidget*) { EditBox->BitBtn2.Click(); }, "Radio"},
+        {"close box",
+         [](GtkWidget* w) {
+             GdkEvent* e = gdk_event_new(GDK_DELETE);
+             e->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(w)));
+             gtk_main_do_event(e);
+             gdk_event_free(e);
+         },
+         "Radio"},
+        {"empty name", type("", GDK_KEY_Return), ""},
+        {"fifteen ASCII", type("ABCDEFGHIJKLMNO", GDK_KEY_Return), "ABCDEFGHIJKLMNO"},
+        {"two-byte letters keep 16 bytes", type(fifteenTwoByte, GDK_KEY_Return),
+         "ää"
+         "ää"
+         "ää"
+         "ää"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string prompt1, prompt2, shown;
+        OnModal([&](GtkWidget* w) {
+            prompt1 = EditBox->StaticText1.Caption();
+            prompt2 = EditBox->StaticText2.Caption();
+            shown = EditBox->Edit1.Text();
+            c.answer(w);
+        });
+        const std::string before = YelkBox->ListBox1->Item(1);
+        userDoubleClick(*YelkBox->ListBox1, 1);
+        EXPECT_EQ(prompt1, "Neuer Name des");
+        EXPECT_EQ(prompt2, "Audio-Channel");
+        EXPECT_EQ(shown, before);
+        EXPECT_EQ(settings.audioChannels[1].channelName.view(), c.expected);
+        EXPECT_EQ(YelkBox->ListBox1->Item(1), c.expected);
+        EXPECT_EQ(YelkBox->ListBox1->ItemIndex(), 1);
+    }
+
+    std::string prompt2;
+    OnModal([&](GtkWidget* w) {
+        prompt2 = EditBox->StaticText2.Caption();
+        type("Abend", GDK_KEY_Return)(w);
+    });
+    userDoubleClick(*YelkBox->ListBox2, 1);
+    EXPECT_EQ(prompt2, "Speichers");
+    EXPECT_EQ(settings.memoryName[1].view(), "Abend");
+    EXPECT_EQ(settings.memoryName[0].view(), "Speicher A");
+    EXPECT_EQ(rows(*YelkBox->ListBox2), (std::vector<std::string>{"Speicher A", "Abend"}));
+}
+
+TEST_F(Editor, RenameWithoutASelectedRowReportsAnError) {
+    Start();
+    plat::Application::setErrorDialogSuppressed(true);
+    plat::Application::clearLastError();
+    ForbidModal();
+    plat::Application::raise(YelkBox->ListBox2->OnDblClick, nullptr);
+    plat::Application::setErrorDialogSuppressed(false);
+    EXPECT_FALSE(plat::Application::lastErrorText().empty());
+    EXPECT_TRUE(unexpectedModals.empty());
+}
+
+} // namespace
+} // namespace yelk::test
