@@ -21,8 +21,9 @@ GdkColor toGdk(TColor c) {
 
 std::string TFont::pangoDescription() const {
     std::string d = family;
-    // Tahoma and the other Windows families are rarely installed on Linux.
-    if (d.find("DejaVu") == std::string::npos) d += ", DejaVu Sans";
+    // Tahoma and the other Windows families are rarely installed on Linux. Their texts were
+    // laid out for a narrow face, so the condensed DejaVu comes first.
+    if (d.find("DejaVu") == std::string::npos) d += ", DejaVu Sans Condensed, DejaVu Sans";
     d += ",";
     if (bold) d += " Bold";
     if (italic) d += " Italic";

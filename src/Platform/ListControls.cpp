@@ -140,11 +140,20 @@ TColorBox::TColorBox(TWinControl* parent) : TControl(parent) {
     GtkCellRenderer* pix = gtk_cell_renderer_pixbuf_new();
     gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo_), pix, FALSE);
     gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo_), pix, "pixbuf", 0);
-    GtkCellRenderer* text = gtk_cell_renderer_text_new();
-    gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo_), text, TRUE);
-    gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo_), text, "text", 1);
+    text_ = gtk_cell_renderer_text_new();
+    // The rows are as high as the box: no padding around the text.
+    g_object_set(text_, "ypad", 0, nullptr);
+    g_object_set(pix, "ypad", 0, nullptr);
+    gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo_), text_, TRUE);
+    gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo_), text_, "text", 1);
     attach(combo_);
     connect(combo_, "changed", G_CALLBACK(changedThunk), this);
+}
+
+// The cell renderer draws the names, so it takes the control's font itself.
+void TColorBox::applyStyle() {
+    TControl::applyStyle();
+    g_object_set(text_, "font", Font().pangoDescription().c_str(), nullptr);
 }
 
 const std::string& TColorBox::Item(int i) const {

@@ -139,9 +139,11 @@ class TColorBox : public TControl {
     TNotifyEvent OnChange;
 
   private:
+    void applyStyle() override;
     static void changedThunk(GtkComboBox*, gpointer);
     GtkWidget* combo_ = nullptr;
-    GtkListStore* store_ = nullptr; // owned by combo_
+    GtkCellRenderer* text_ = nullptr; // owned by combo_
+    GtkListStore* store_ = nullptr;   // owned by combo_
     std::vector<std::string> names_;
     std::vector<TColor> colors_;
     int itemIndex_ = -1;

@@ -394,3 +394,68 @@ TEST_F(Editor, RenameWithoutASelectedRowReportsAnError) {
 
 } // namespace
 } // namespace yelk::test
+
+namespace yelk::test {
+namespace {
+
+// Where `widget` lies inside `ancestor`, and how wide it wants to be.
+struct Extent {
+    int left, width, wanted;
+};
+Extent extentIn(GtkWidget* widget, GtkWidget* ancestor) {
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(widget, ancestor, 0, 0, &x, &y);
+    GtkAllocation a;
+    gtk_widget_get_allocation(widget, &a);
+    GtkRequisition r;
+    gtk_widget_size_request(widget, &r);
+    return {x, a.width, r.width};
+}
+
+void saveShot(plat::TForm& form, const std::string& name) {
+    const char* dir = std::getenv("YELK_SHOT_DIR");
+    if (!dir || !*dir) return;
+    GdkWindow* win = gtk_widget_get_window(GTK_WIDGET(form.Window()));
+    int w = 0, h = 0;
+    gdk_drawable_get_size(win, &w, &h);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, 0, 0, 0, 0, w, h);
+    ASSERT_NE(shot, nullptr);
+    gdk_pixbuf_save(shot, (std::string(dir) + "/" + name + ".png").c_str(), "png", nullptr,
+                    nullptr);
+    g_object_unref(shot);
+}
+
+// Every caption that the language switch writes must be shown whole and stay inside
+// its group box, in all four languages (with YELK_SHOT_DIR set, each is saved too).
+TEST_F(Editor, CaptionsFitInEveryLanguage) {
+    Start();
+    const char* captioned[] = {
+        "Label1",  "Label2",  "Label3",  "Label4",    "Label5",    "Label6",   "Label7",
+        "Label8",  "Label9",  "Label10", "Label11",   "Label12",   "Label13",  "Label14",
+        "Label15", "Label16", "Label17", "Label18",   "Label19",   "Label20",  "Label21",
+        "Label22", "Label23", "Label24", "CheckBox2", "CheckBox3", "CheckBox4"};
+    const std::pair<plat::TImage*, const char*> flags[] = {{YelkBox->Image35, "english"},
+                                                           {YelkBox->Image34, "german"},
+                                                           {YelkBox->Image36, "french"},
+                                                           {YelkBox->Image37, "spanish"}};
+    for (const auto& [flag, language] : flags) {
+        SCOPED_TRACE(language);
+        userClick(flag->Widget());
+        settle();
+        for (const char* name : captioned) {
+            plat::TControl* control = YelkBox->FindComponent(name);
+            ASSERT_NE(control, nullptr) << name;
+            plat::TControl* group = control->Parent();
+            while (group && !dynamic_cast<plat::TGroupBox*>(group))
+                group = group->Parent();
+            ASSERT_NE(group, nullptr) << name;
+            const Extent e = extentIn(control->Widget(), group->Widget());
+            EXPECT_GE(e.width, e.wanted) << name << " is cut off";
+            EXPECT_LE(e.left + e.width, group->Width()) << name << " runs out of " << group->Name();
+        }
+        saveShot(*YelkBox, std::string("main-") + language);
+    }
+}
+
+} // namespace
+} // namespace yelk::test

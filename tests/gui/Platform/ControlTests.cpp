@@ -485,7 +485,7 @@ TEST_F(ControlTest, ColorsAreKeptExactlyAndFontsInherited) {
     EXPECT_EQ(panel->Color(), 0x504040u);
     label.setColor(clBtnFace);
     EXPECT_EQ(label.Color(), clBtnFace);
-    EXPECT_EQ(TFont({"Tahoma", 11, true}).pangoDescription(), "Tahoma, DejaVu Sans, Bold 11px");
+    EXPECT_EQ(TFont({"Tahoma", 11, true}).pangoDescription(), "Tahoma, DejaVu Sans Condensed, DejaVu Sans, Bold 11px");
 }
 
 } // namespace
