@@ -27,8 +27,13 @@ template <class Box, class Global> void destroy(std::unique_ptr<Box>& owner, Glo
 
 std::unique_ptr<WindowSet> CreateWindows() {
     if (current) throw std::logic_error("the windows already exist");
-    // Every window, the dialogs included, carries the program's icon.
-    gtk_window_set_default_icon(art::programIcon().get());
+    // Every window, the dialogs included, carries the program's icon. Set once: replacing the
+    // default icon re-realizes the icons of the windows that exist.
+    static const bool iconSet = [] {
+        gtk_window_set_default_icon(art::programIcon().get());
+        return true;
+    }();
+    (void)iconSet;
     std::unique_ptr<WindowSet> set(new WindowSet);
     current = set.get();
     create(set->yelkBox_, YelkBox, set->order_);

@@ -22,15 +22,6 @@ using namespace yelk;
 
 namespace {
 
-// One window set for the whole test run, shared with any other test that created it first.
-std::unique_ptr<WindowSet> ownedWindows;
-
-void ensureWindows() {
-    if (!CurrentWindows()) ownedWindows = CreateWindows();
-    if (!YelkBox->Visible()) YelkBox->Show();
-    plat::Application::processMessages();
-}
-
 void settle() {
     for (int i = 0; i < 5; ++i) {
         plat::Application::processMessages();
@@ -90,17 +81,27 @@ void saveShot(plat::TForm& form, const std::string& name) {
     g_object_unref(shot);
 }
 
+// The windows as the program creates them, the main window shown once; one set for the suite.
 class Windows : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ensureWindows(); }
+    static void SetUpTestSuite() {
+        windows = CreateWindows();
+        YelkBox->Show();
+        settle();
+    }
+    static void TearDownTestSuite() { windows.reset(); }
+
+    static std::unique_ptr<WindowSet> windows;
 };
+std::unique_ptr<WindowSet> Windows::windows;
 
 TEST_F(Windows, CreatedInOrderAndOnlyTheMainWindowShows) {
     std::vector<plat::TForm*> expected = {YelkBox, AboutBox, SliderBox,
                                           EditBox, PrintBox, IRouteBox};
     for (plat::TForm* form : expected)
         ASSERT_NE(form, nullptr);
-    EXPECT_EQ(CurrentWindows()->CreationOrder(), expected);
+    EXPECT_EQ(windows->CreationOrder(), expected);
+    EXPECT_EQ(CurrentWindows(), windows.get());
     EXPECT_EQ(plat::Application::mainForm(), YelkBox);
     EXPECT_THROW(CreateWindows(), std::logic_error);
 
@@ -220,10 +221,14 @@ class AboutLink : public Windows {
     void SetUp() override {
         savedFind = AboutBox->FindBrowser;
         savedStart = AboutBox->StartProcess;
+        // The link is clicked in the shown window.
+        AboutBox->Show();
+        settle();
     }
     void TearDown() override {
         AboutBox->FindBrowser = savedFind;
         AboutBox->StartProcess = savedStart;
+        AboutBox->Hide();
     }
     decltype(TAboutBox::FindBrowser) savedFind;
     decltype(TAboutBox::StartProcess) savedStart;
