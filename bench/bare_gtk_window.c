@@ -1,15 +1,19 @@
 /* The yardstick for the editor's start-up: a GTK 2 program that opens one empty window of the
  * editor's size. With YELK_EXIT_WHEN_SHOWN=1 it ends as soon as the window has been drawn, just
- * as the editor does. */
+ * as the editor does, and writes one byte to the pipe named by YELK_SHOWN_FD at that moment. */
 
 #include <gtk/gtk.h>
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 static gboolean quit_when_idle(gpointer data) {
     (void)data;
     gdk_display_sync(gdk_display_get_default());
+    const char* fd = getenv("YELK_SHOWN_FD");
+    if (fd && write(atoi(fd), "1", 1) != 1) perror("YELK_SHOWN_FD");
     gtk_main_quit();
     return FALSE;
 }

@@ -5,10 +5,14 @@
 //   startup_bench [--editor=PATH] [--bare=PATH] [--runs=N] [benchmark options]
 //
 // Both programs are started with YELK_EXIT_WHEN_SHOWN=1, which makes them end right after their
-// window is first drawn. Without paths the two programs are looked for next to this one.
+// window is first drawn, and report that moment through a pipe (YELK_SHOWN_FD); the time to that
+// report is what counts, so tearing the windows down does not. Without paths the two programs are
+// looked for next to this one.
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +23,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -29,29 +32,32 @@ constexpr auto timeLimit = std::chrono::seconds(60);
 
 std::vector<double> bareTimes, editorTimes;
 
+// Runs `path` once; the wall time in seconds from fork to the program's report that its window is
+// drawn, or a negative value when it could not be started, failed or did not report in time.
 double timeOneStart(const std::string& path) {
+    int shown[2];
+    if (pipe(shown) != 0) return -1;
+    fcntl(shown[0], F_SETFD, FD_CLOEXEC);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
         setenv("YELK_EXIT_WHEN_SHOWN", "1", 1);
+        setenv("YELK_SHOWN_FD", std::to_string(shown[1]).c_str(), 1);
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    int status = 0;
-    for (;;) {
-        pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) break;
-        if (done < 0) return -1;
-        if (std::chrono::steady_clock::now() - start > timeLimit) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    close(shown[1]);
+    pollfd wait = {shown[0], POLLIN, 0};
+    const int limitMs = static_cast<int>(std::chrono::milliseconds(timeLimit).count());
+    char byte = 0;
+    bool reported = poll(&wait, 1, limitMs) == 1 && read(shown[0], &byte, 1) == 1;
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    close(shown[0]);
+    if (!reported) kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     return elapsed.count();
 }
 

@@ -1,8 +1,11 @@
 // The editor: creates its six windows and runs until the main window is closed.
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 #include "MainWindow/Windows.h"
 #include "Platform/Platform.h"
@@ -10,9 +13,14 @@
 namespace {
 
 // With YELK_EXIT_WHEN_SHOWN=1 the program ends as soon as its main window has been drawn for the
-// first time: the start-up benchmark times process start to a visible window.
+// first time: the start-up benchmark times process start to a visible window. When it also names
+// a pipe in YELK_SHOWN_FD, one byte there marks the moment, before the windows are torn down.
 gboolean quitWhenIdle(gpointer) {
     gdk_display_sync(gdk_display_get_default());
+    if (const char* fd = std::getenv("YELK_SHOWN_FD")) {
+        const char shown = '1';
+        if (write(std::atoi(fd), &shown, 1) != 1) std::perror("YELK_SHOWN_FD");
+    }
     plat::Application::terminate();
     return FALSE;
 }
