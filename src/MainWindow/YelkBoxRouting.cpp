@@ -67,30 +67,6 @@ int inputWireShape(int zone, int n) {
     return 94 + 3 * n + zone;
 }
 
-// A wire is a child window of its own, so it would paint over the speed buttons, which draw on
-// the panel. Its window leaves out the buttons it passes under.
-void cutOutButtons(GtkWidget* widget, gpointer data) {
-    auto* wire = static_cast<plat::TShape*>(data);
-    GdkWindow* window = gtk_widget_get_window(widget);
-    if (!window || !wire->Parent()) return;
-    GdkRectangle whole{0, 0, wire->Width(), wire->Height()};
-    GdkRegion* region = gdk_region_rectangle(&whole);
-    bool cut = false;
-    for (plat::TControl* c : wire->Parent()->Children()) {
-        if (!dynamic_cast<plat::TSpeedButton*>(c)) continue;
-        GdkRectangle button{c->Left() - wire->Left(), c->Top() - wire->Top(), c->Width(),
-                            c->Height()};
-        GdkRectangle overlap;
-        if (!gdk_rectangle_intersect(&whole, &button, &overlap)) continue;
-        GdkRegion* hole = gdk_region_rectangle(&overlap);
-        gdk_region_subtract(region, hole);
-        gdk_region_destroy(hole);
-        cut = true;
-    }
-    if (cut) gdk_window_shape_combine_region(window, region, 0, 0);
-    gdk_region_destroy(region);
-}
-
 } // namespace
 
 plat::TSpeedButton* TYelkBox::ZoneButton(int zone, int input) const {
@@ -107,7 +83,6 @@ void TYelkBox::CreateRoutingControls() {
             add<plat::TShape>(panel, "Shape" + std::to_string(shape), left, top, width, height);
         s.setPenColor(wireColour[zone]);
         s.setBrushColor(wireColour[zone]);
-        g_signal_connect_after(s.Widget(), "realize", G_CALLBACK(cutOutButtons), &s);
     };
     constexpr std::array<int, 3> inputWireX{19, 35, 51};
     constexpr std::array<int, 3> inputWireHeight{93, 107, 117};

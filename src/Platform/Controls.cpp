@@ -463,11 +463,13 @@ void TImage::update() {
 
 // ---- TShape ----
 
+// A shape has no window of its own: it paints on its parent in creation order, so controls
+// created after it (the buttons on a wire) stay above it, and a drawing of many shapes costs
+// no X windows. An empty alignment is a container that draws nothing itself.
 TShape::TShape(TWinControl* parent) : TControl(parent) {
-    GtkWidget* area = gtk_drawing_area_new();
+    GtkWidget* area = gtk_alignment_new(0, 0, 1, 1);
     attach(area);
     connectAfter(area, "expose-event", G_CALLBACK(exposeThunk), this);
-    connectClicks(area);
 }
 
 void TShape::setBrushColor(TColor color) {
@@ -490,7 +492,8 @@ gboolean TShape::exposeThunk(GtkWidget* w, GdkEventExpose*, gpointer data) {
     GtkAllocation a;
     gtk_widget_get_allocation(w, &a);
     cairo_t* cr = gdk_cairo_create(gtk_widget_get_window(w));
-    double x = 0.5, y = 0.5, wd = a.width - 1.0, ht = a.height - 1.0;
+    // The parent's window: the allocation gives the place on it.
+    double x = a.x + 0.5, y = a.y + 0.5, wd = a.width - 1.0, ht = a.height - 1.0;
     if (self->shape_ == TShapeType::stEllipse) {
         cairo_save(cr);
         cairo_translate(cr, x + wd / 2, y + ht / 2);

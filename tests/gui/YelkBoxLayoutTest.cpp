@@ -1,6 +1,5 @@
 // The main window as created: frame, jack strip colours, the wires of the diagram, the place of
 // the controls, and that every control can be found by its name.
-// With YELK_SHOT=file.png set, the shown window is also saved as a picture.
 
 #include "MainWindow/YelkBox.h"
 
@@ -299,24 +298,4 @@ TEST_F(YelkBoxLayout, EveryNamedControlIsFound) {
 }
 
 // Not a check: saves what the window looks like, for a person to compare with the layout.
-TEST_F(YelkBoxLayout, Screenshot) {
-    const char* path = std::getenv("YELK_SHOT");
-    if (!path) GTEST_SKIP() << "set YELK_SHOT=file.png to save a picture of the window";
-    box->Show();
-    for (int i = 0; i < 50; ++i) {
-        plat::Application::processMessages();
-        g_usleep(20000);
-    }
-    GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(box->Window()));
-    ASSERT_NE(window, nullptr);
-    int width = 0, height = 0;
-    gdk_drawable_get_size(window, &width, &height);
-    GdkPixbuf* shot =
-        gdk_pixbuf_get_from_drawable(nullptr, window, nullptr, 0, 0, 0, 0, width, height);
-    ASSERT_NE(shot, nullptr);
-    auto owned = plat::GObjectRef<GdkPixbuf>::adopt(shot);
-    EXPECT_TRUE(gdk_pixbuf_save(shot, path, "png", nullptr, nullptr));
-    box->Hide();
-}
-
 } // namespace
