@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the editor and runs every test: unit, GUI (under Xvfb when no display
-# is set), the sanitizer build of the unit tests, the benchmark bar and a short
-# fuzzing run of the settings reader.
+# is set), the start-up bar, the sanitizer build of the unit tests, the settings
+# image bar and a short fuzzing run of the settings reader.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -20,6 +20,13 @@ if [ -n "${DISPLAY:-}" ]; then
     ctest --test-dir build --output-on-failure -j"$jobs"
 else
     xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$jobs"
+fi
+
+step "Benchmark: start-up against a bare GTK 2 window"
+if [ -n "${DISPLAY:-}" ]; then
+    ./build/startup_bench
+else
+    xvfb-run -a -s "-screen 0 1280x1024x24" ./build/startup_bench
 fi
 
 step "Unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -23,10 +23,16 @@ std::vector<std::string> split(const std::string& s, char sep) {
     return parts;
 }
 
+// A window that is on the screen: a dialog shown while its owner is still being set up (in
+// the owner's show handler, before it maps) stands on its own.
+bool onScreen(TForm* form) {
+    return form && form->Visible() && gtk_widget_get_mapped(GTK_WIDGET(form->Window()));
+}
+
 GtkWindow* parentWindow(TForm* owner) {
-    if (owner && owner->Visible()) return owner->Window();
+    if (onScreen(owner)) return owner->Window();
     TForm* main = Application::mainForm();
-    return main && main->Visible() ? main->Window() : nullptr;
+    return onScreen(main) ? main->Window() : nullptr;
 }
 
 int runDialog(GtkWidget* dialog) {
