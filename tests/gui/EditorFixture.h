@@ -4,6 +4,7 @@
 // Modal windows are answered through the platform's seam; a modal window that a test
 // did not expect is closed and fails the test instead of hanging it.
 
+#include "GuiSupport.h"
 #include "MainWindow/Windows.h"
 #include "SettingsFile/Settings.h"
 #include "SettingsFile/SettingsFile.h"
@@ -18,15 +19,6 @@
 #include <vector>
 
 namespace yelk::test {
-
-inline void settle() {
-    for (int i = 0; i < 4; ++i) {
-        plat::Application::processMessages();
-        gdk_window_process_all_updates();
-        gdk_flush();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
 
 // The text of a message box shown by the editor.
 inline std::string messageText(GtkWidget* dialog) {

@@ -14,27 +14,6 @@
 namespace yelk::test {
 namespace {
 
-// A user's click on a widget: a picture's, or a list's rows.
-void userClick(GtkWidget* widget, bool twice = false) {
-    auto send = [widget](GdkEventType type) {
-        GdkEvent* event = gdk_event_new(type);
-        event->button.button = 1;
-        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
-        gboolean handled = FALSE;
-        g_signal_emit_by_name(
-            widget, type == GDK_BUTTON_RELEASE ? "button-release-event" : "button-press-event",
-            event, &handled);
-        gdk_event_free(event);
-    };
-    send(GDK_BUTTON_PRESS);
-    send(GDK_BUTTON_RELEASE);
-    if (!twice) return;
-    send(GDK_BUTTON_PRESS);
-    send(GDK_2BUTTON_PRESS);
-    send(GDK_BUTTON_RELEASE);
-    settle();
-}
-
 // A user's pick in a combo box's drop-down list.
 void userPick(plat::TComboBox& box, int item) {
     gtk_combo_box_set_active(GTK_COMBO_BOX(box.Widget()), item);
@@ -57,21 +36,6 @@ void userSelect(plat::TListBox& list, int row) {
 void userDoubleClick(plat::TListBox& list, int row) {
     userSelect(list, row);
     userClick(GTK_WIDGET(treeOf(list)), true);
-}
-
-void pressKey(GtkWidget* window, guint keyval) {
-    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
-    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
-    event->key.send_event = TRUE;
-    event->key.keyval = keyval;
-    event->key.time = GDK_CURRENT_TIME;
-    GdkKeymapKey* keys = nullptr;
-    gint count = 0;
-    if (gdk_keymap_get_entries_for_keyval(nullptr, keyval, &keys, &count) && count > 0)
-        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-    g_free(keys);
-    gtk_main_do_event(event);
-    gdk_event_free(event);
 }
 
 std::vector<std::string> rows(plat::TListBox& list) {
@@ -334,14 +298,7 @@ TEST_F(Editor, RenamingChannelsAndMemories) {
         {"Enter confirms", type("Radio", GDK_KEY_Return), "Radio"},
         {"Escape cancels", type("Nein", GDK_KEY_Escape), "Radio"},
         {"Cancel button", [](GtkWidget*) { EditBox->BitBtn2.Click(); }, "Radio"},
-        {"close box",
-         [](GtkWidget* w) {
-             GdkEvent* e = gdk_event_new(GDK_DELETE);
-             e->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(w)));
-             gtk_main_do_event(e);
-             gdk_event_free(e);
-         },
-         "Radio"},
+        {"close box", pressCloseBox, "Radio"},
         {"empty name", type("", GDK_KEY_Return), ""},
         {"fifteen ASCII", type("ABCDEFGHIJKLMNO", GDK_KEY_Return), "ABCDEFGHIJKLMNO"},
         {"two-byte letters keep 16 bytes", type(fifteenTwoByte, GDK_KEY_Return),
@@ -410,19 +367,6 @@ Extent extentIn(GtkWidget* widget, GtkWidget* ancestor) {
     GtkRequisition r;
     gtk_widget_size_request(widget, &r);
     return {x, a.width, r.width};
-}
-
-void saveShot(plat::TForm& form, const std::string& name) {
-    const char* dir = std::getenv("YELK_SHOT_DIR");
-    if (!dir || !*dir) return;
-    GdkWindow* win = gtk_widget_get_window(GTK_WIDGET(form.Window()));
-    int w = 0, h = 0;
-    gdk_drawable_get_size(win, &w, &h);
-    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, 0, 0, 0, 0, w, h);
-    ASSERT_NE(shot, nullptr);
-    gdk_pixbuf_save(shot, (std::string(dir) + "/" + name + ".png").c_str(), "png", nullptr,
-                    nullptr);
-    g_object_unref(shot);
 }
 
 // Every caption that the language switch writes must be shown whole and stay inside

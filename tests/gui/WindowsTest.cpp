@@ -4,6 +4,8 @@
 
 #include "MainWindow/Windows.h"
 
+#include "GuiSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
@@ -19,67 +21,9 @@
 #include <vector>
 
 using namespace yelk;
+using namespace yelk::test;
 
 namespace {
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        plat::Application::processMessages();
-        gdk_window_process_all_updates();
-        gdk_flush();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
-
-// Delivers an event the way the main loop delivers the X server's, and frees it.
-void deliver(GdkEvent* event, GtkWidget* window) {
-    event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
-    event->any.send_event = TRUE;
-    gtk_main_do_event(event);
-    gdk_event_free(event);
-}
-
-void pressKey(GtkWidget* window, guint keyval) {
-    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
-    event->key.keyval = keyval;
-    event->key.time = GDK_CURRENT_TIME;
-    GdkKeymapKey* keys = nullptr;
-    gint count = 0;
-    if (gdk_keymap_get_entries_for_keyval(nullptr, keyval, &keys, &count) && count > 0)
-        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-    g_free(keys);
-    deliver(event, window);
-}
-
-void pressCloseBox(GtkWidget* window) {
-    deliver(gdk_event_new(GDK_DELETE), window);
-}
-
-void clickWidget(GtkWidget* widget) {
-    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-        GdkEvent* event = gdk_event_new(type);
-        event->button.button = 1;
-        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
-        gboolean handled = FALSE;
-        g_signal_emit_by_name(
-            widget, type == GDK_BUTTON_PRESS ? "button-press-event" : "button-release-event", event,
-            &handled);
-        gdk_event_free(event);
-    }
-}
-
-void saveShot(plat::TForm& form, const std::string& name) {
-    const char* dir = std::getenv("YELK_SHOT_DIR");
-    if (!dir || !*dir) return;
-    GdkWindow* win = gtk_widget_get_window(GTK_WIDGET(form.Window()));
-    int w = 0, h = 0;
-    gdk_drawable_get_size(win, &w, &h);
-    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, 0, 0, 0, 0, w, h);
-    ASSERT_NE(shot, nullptr);
-    std::string path = std::string(dir) + "/" + name + ".png";
-    EXPECT_TRUE(gdk_pixbuf_save(shot, path.c_str(), "png", nullptr, nullptr)) << path;
-    g_object_unref(shot);
-}
 
 // The windows as the program creates them, the main window shown once; one set for the suite.
 class Windows : public ::testing::Test {
@@ -256,7 +200,7 @@ TEST_F(AboutLink, BuildsTheCommandLineFromPathAndTemplate) {
         std::vector<std::string> started;
         AboutBox->StartProcess = [&](const std::string& line) { started.push_back(line); };
         testing::internal::CaptureStderr();
-        clickWidget(AboutBox->Label1.Widget());
+        userClick(AboutBox->Label1.Widget());
         std::string debug = testing::internal::GetCapturedStderr();
         EXPECT_EQ(started, std::vector<std::string>{c.commandLine});
         EXPECT_EQ(debug, std::string("Path=/opt/web/browser Params=") + c.params + "\n");
@@ -292,7 +236,7 @@ TEST_F(AboutLink, StartsTheBrowserNamedByTheDesktopAndReportsAFailedStart) {
 
     testing::internal::CaptureStderr();
     plat::Application::clearLastError();
-    clickWidget(AboutBox->Label1.Widget());
+    userClick(AboutBox->Label1.Widget());
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(plat::Application::lastErrorText(), "");
     EXPECT_EQ(readWhenWritten(record), "https://yelki.example|\n");
@@ -305,7 +249,7 @@ TEST_F(AboutLink, StartsTheBrowserNamedByTheDesktopAndReportsAFailedStart) {
     };
     plat::Application::setErrorDialogSuppressed(true);
     testing::internal::CaptureStderr();
-    clickWidget(AboutBox->Label1.Widget());
+    userClick(AboutBox->Label1.Widget());
     testing::internal::GetCapturedStderr();
     plat::Application::setErrorDialogSuppressed(false);
     EXPECT_NE(plat::Application::lastErrorText(), "");

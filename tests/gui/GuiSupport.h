@@ -1,0 +1,84 @@
+#pragma once
+// What the GUI tests share: letting the toolkit catch up, and user input sent through
+// GTK's own event path.
+
+#include "Platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace yelk::test {
+
+inline void settle() {
+    for (int i = 0; i < 5; ++i) {
+        plat::Application::processMessages();
+        gdk_window_process_all_updates();
+        gdk_flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Delivers an event the way the main loop delivers the X server's, and frees it.
+inline void deliver(GdkEvent* event, GtkWidget* window) {
+    event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+    event->any.send_event = TRUE;
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+inline void pressKey(GtkWidget* window, guint keyval) {
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.keyval = keyval;
+    event->key.time = GDK_CURRENT_TIME;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(nullptr, keyval, &keys, &count) && count > 0)
+        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    g_free(keys);
+    deliver(event, window);
+}
+
+inline void pressCloseBox(GtkWidget* window) {
+    deliver(gdk_event_new(GDK_DELETE), window);
+}
+
+// A mouse click on a widget (a picture, a list's rows); `twice` makes it a double click.
+inline void userClick(GtkWidget* widget, bool twice = false) {
+    auto send = [widget](GdkEventType type) {
+        GdkEvent* event = gdk_event_new(type);
+        event->button.button = 1;
+        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+        gboolean handled = FALSE;
+        g_signal_emit_by_name(
+            widget, type == GDK_BUTTON_RELEASE ? "button-release-event" : "button-press-event",
+            event, &handled);
+        gdk_event_free(event);
+    };
+    send(GDK_BUTTON_PRESS);
+    send(GDK_BUTTON_RELEASE);
+    if (!twice) return;
+    send(GDK_BUTTON_PRESS);
+    send(GDK_2BUTTON_PRESS);
+    send(GDK_BUTTON_RELEASE);
+    settle();
+}
+
+// With YELK_SHOT_DIR set, saves what `form` shows as <dir>/<name>.png, to look at.
+inline void saveShot(plat::TForm& form, const std::string& name) {
+    const char* dir = std::getenv("YELK_SHOT_DIR");
+    if (!dir || !*dir) return;
+    GdkWindow* win = gtk_widget_get_window(GTK_WIDGET(form.Window()));
+    int w = 0, h = 0;
+    gdk_drawable_get_size(win, &w, &h);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, 0, 0, 0, 0, w, h);
+    ASSERT_NE(shot, nullptr);
+    const std::string path = std::string(dir) + "/" + name + ".png";
+    EXPECT_TRUE(gdk_pixbuf_save(shot, path.c_str(), "png", nullptr, nullptr)) << path;
+    g_object_unref(shot);
+}
+
+} // namespace yelk::test
