@@ -137,6 +137,14 @@ void TControl::applyStyle() {
         pango_font_description_from_string(font_.pangoDescription().c_str());
     for (GtkWidget* t : styleTargets_) {
         gtk_widget_modify_font(t, desc);
+        // A font description cannot carry underlining: labels take it as an attribute.
+        if (GTK_IS_LABEL(t)) {
+            PangoAttrList* attrs = pango_attr_list_new();
+            if (font_.underline)
+                pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+            gtk_label_set_attributes(GTK_LABEL(t), attrs);
+            pango_attr_list_unref(attrs);
+        }
         if (IsSymbolic(color_)) {
             gtk_widget_modify_bg(t, GTK_STATE_NORMAL, nullptr);
             gtk_widget_modify_base(t, GTK_STATE_NORMAL, nullptr);

@@ -485,7 +485,26 @@ TEST_F(ControlTest, ColorsAreKeptExactlyAndFontsInherited) {
     EXPECT_EQ(panel->Color(), 0x504040u);
     label.setColor(clBtnFace);
     EXPECT_EQ(label.Color(), clBtnFace);
-    EXPECT_EQ(TFont({"Tahoma", 11, true}).pangoDescription(), "Tahoma, DejaVu Sans Condensed, DejaVu Sans, Bold 11px");
+    EXPECT_EQ(TFont({"Tahoma", 11, true}).pangoDescription(),
+              "Tahoma, DejaVu Sans Condensed, DejaVu Sans, Bold 11px");
+
+    // A link label is underlined; taking the underline away again removes it.
+    auto underlined = [&] {
+        PangoAttrList* attrs =
+            gtk_label_get_attributes(GTK_LABEL(gtk_bin_get_child(GTK_BIN(label.Widget()))));
+        if (!attrs) return false;
+        PangoAttrIterator* it = pango_attr_list_get_iterator(attrs);
+        const bool found = pango_attr_iterator_get(it, PANGO_ATTR_UNDERLINE) != nullptr;
+        pango_attr_iterator_destroy(it);
+        return found;
+    };
+    TFont link{"Verdana", 13};
+    link.underline = true;
+    label.setFont(link);
+    EXPECT_TRUE(underlined());
+    link.underline = false;
+    label.setFont(link);
+    EXPECT_FALSE(underlined());
 }
 
 } // namespace
