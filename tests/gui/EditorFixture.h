@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace yelk::test {
@@ -32,6 +33,9 @@ inline std::string messageText(GtkWidget* dialog) {
 class Editor : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A modal window that nobody answers would wait for ever: end the run instead, and
+        // gtest's output names the test that hung.
+        alarm(120);
         char pattern[] = "/tmp/yelk-gui-XXXXXX";
         dir = mkdtemp(pattern);
     }
@@ -51,6 +55,7 @@ class Editor : public ::testing::Test {
     }
 
     void TearDown() override {
+        alarm(0);
         plat::Application::onNextModal(nullptr);
         windows.reset();
         SetSettingsView(nullptr);
@@ -85,9 +90,10 @@ class Editor : public ::testing::Test {
         });
     }
 
-    // Chooses `path` in the next file dialog (or cancels it when empty).
-    void ChooseFile(const std::string& path) {
-        OnModal([path](GtkWidget* w) {
+    // Chooses `path` in the next file dialog (or cancels it when empty); `beforeAccept` runs
+    // once the file is chosen, just before the dialog is confirmed.
+    void ChooseFile(const std::string& path, std::function<void()> beforeAccept = {}) {
+        OnModal([path, beforeAccept](GtkWidget* w) {
             if (path.empty()) {
                 gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
                 return;
@@ -100,7 +106,7 @@ class Editor : public ::testing::Test {
             else
                 gtk_file_chooser_set_filename(chooser, path.c_str());
             // The chooser loads folders in the background.
-            for (int i = 0; i < 200; ++i) {
+            for (int i = 0; i < 500; ++i) {
                 gchar* chosen = gtk_file_chooser_get_filename(chooser);
                 const bool ready = chosen && path == chosen;
                 g_free(chosen);
@@ -108,6 +114,7 @@ class Editor : public ::testing::Test {
                 plat::Application::processMessages();
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
+            if (beforeAccept) beforeAccept();
             gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
         });
     }

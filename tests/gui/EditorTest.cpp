@@ -157,22 +157,8 @@ TEST_F(Editor, FailedLoadShowsTheReasonAndChangesNothing) {
     Start();
     std::ofstream(path("short.kfg")) << "too short";
     const TSettings before = settings;
-    AnswerMessage();
-    ChooseFile(path("short.kfg"));
     // The open dialog comes first; the error box after it.
-    OnModal([this](GtkWidget* w) {
-        GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
-        gtk_file_chooser_set_filename(chooser, path("short.kfg").c_str());
-        for (int i = 0; i < 200; ++i) {
-            gchar* chosen = gtk_file_chooser_get_filename(chooser);
-            const bool ready = chosen != nullptr;
-            g_free(chosen);
-            if (ready) break;
-            plat::Application::processMessages();
-        }
-        AnswerMessage();
-        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
-    });
+    ChooseFile(path("short.kfg"), [this] { AnswerMessage(); });
     YelkBox->SpeedButton5->Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(path("short.kfg")), std::string::npos);

@@ -12,8 +12,21 @@ inline void pump() {
         plat::Application::processMessages();
 }
 
+// Keyboard focus comes from the X server, which gives it to whichever window it likes (other
+// test programs may share the display); the toplevel is told it has it, as a focus-in would.
+inline void giveKeyboardFocus(GtkWidget* widget) {
+    GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+    GdkEvent* e = gdk_event_new(GDK_FOCUS_CHANGE);
+    e->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(toplevel)));
+    e->focus_change.send_event = TRUE;
+    e->focus_change.in = TRUE;
+    gtk_widget_send_focus_change(toplevel, e);
+    gdk_event_free(e);
+}
+
 // A key press and release as the keyboard would send them to `widget`'s window.
 inline void sendKey(GtkWidget* widget, guint keyval) {
+    giveKeyboardFocus(widget);
     GdkWindow* win = gtk_widget_get_window(widget);
     for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
         GdkEvent* e = gdk_event_new(type);
