@@ -25,4 +25,4 @@ yelk_setup() {
     apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
-YELK_BUILD_PACKAGES=(cmake make g++ pkg-config libglib2.0-dev libgtk2.0-dev fonts-dejavu-core fonts-dejavu-extra)
+YELK_BUILD_PACKAGES=(cmake make g++ pkg-config libglib2.0-dev libgtk2.0-dev libx11-dev fonts-dejavu-core fonts-dejavu-extra)
