@@ -203,12 +203,20 @@ void TForm::sizeThunk(GtkWidget*, GtkAllocation* a, gpointer data) {
 void TForm::realizeThunk(GtkWidget* w, gpointer data) {
     auto* self = static_cast<TForm*>(data);
     GdkWindow* win = gtk_widget_get_window(w);
-    // Close box only: no minimise or maximise.
+    // The close box always; minimise and maximise only where the form asks for them.
     int functions = GDK_FUNC_MOVE | GDK_FUNC_CLOSE;
     int decorations = GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU;
     if (self->border_ == TBorderStyle::bsSizeable) {
         functions |= GDK_FUNC_RESIZE;
         decorations |= GDK_DECOR_RESIZEH;
+    }
+    if (self->minimizeIcon_) {
+        functions |= GDK_FUNC_MINIMIZE;
+        decorations |= GDK_DECOR_MINIMIZE;
+    }
+    if (self->maximizeIcon_) {
+        functions |= GDK_FUNC_MAXIMIZE;
+        decorations |= GDK_DECOR_MAXIMIZE;
     }
     gdk_window_set_functions(win, static_cast<GdkWMFunction>(functions));
     gdk_window_set_decorations(win, static_cast<GdkWMDecoration>(decorations));

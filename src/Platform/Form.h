@@ -60,6 +60,12 @@ class TForm : public TWinControl {
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string caption);
     void setIcon(GdkPixbuf* icon);
+    // Besides the close box, the frame may offer minimising and maximising (set before the
+    // form is first shown).
+    void setBorderIcons(bool minimize, bool maximize) {
+        minimizeIcon_ = minimize;
+        maximizeIcon_ = maximize;
+    }
 
     // Client size. For a resizable form these follow the user's resizing.
     int ClientWidth() const { return clientWidth_; }
@@ -113,6 +119,8 @@ class TForm : public TWinControl {
     TBorderStyle border_;
     TPosition position_;
     int clientWidth_, clientHeight_;
+    bool minimizeIcon_ = false;
+    bool maximizeIcon_ = false;
     bool shownOnce_ = false;
     bool modal_ = false;
     int modalResult_ = mrNone;
