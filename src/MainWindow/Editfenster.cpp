@@ -6,21 +6,9 @@ TEditBox* EditBox = nullptr;
 
 namespace {
 
-plat::TFont promptFont() {
-    plat::TFont f;
-    // Without the Windows font, a face of its width keeps both lines inside their 120 pixels.
-    f.family = "MS Sans Serif, Liberation Sans, Nimbus Sans, Arial";
-    f.pixelSize = 13;
-    f.bold = true;
-    return f;
-}
-
-plat::TFont nameFont() {
-    plat::TFont f;
-    f.family = "Tahoma";
-    f.pixelSize = 24;
-    return f;
-}
+// Without the Windows font, a face of its width keeps both prompt lines inside their 120 pixels.
+const plat::TFont promptFont{"MS Sans Serif, Liberation Sans, Nimbus Sans, Arial", 13, true};
+const plat::TFont nameFont{"Tahoma", 24};
 
 } // namespace
 
@@ -32,9 +20,9 @@ TEditBox::TEditBox()
       Edit1(add<plat::TEdit>(GroupBox1, "Edit1", 14, 96, 241, 37)),
       BitBtn1(add<plat::TBitBtn>(GroupBox1, "BitBtn1", 162, 8, 93, 30)),
       BitBtn2(add<plat::TBitBtn>(GroupBox1, "BitBtn2", 162, 48, 93, 30)) {
-    StaticText1.setFont(promptFont());
-    StaticText2.setFont(promptFont());
-    Edit1.setFont(nameFont());
+    StaticText1.setFont(promptFont);
+    StaticText2.setFont(promptFont);
+    Edit1.setFont(nameFont);
     // Names are stored in 16 bytes; 15 typed characters is what the device shows.
     Edit1.setMaxLength(15);
     BitBtn1.setKind(plat::TBitBtnKind::bkOK);

@@ -160,6 +160,8 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void ConnectLanguageHandlers();
     void ConnectFileHandlers();
     void SetLanguage(int language);
+    // ComboBox5's items for the unit selected in ComboBox1, keeping its position.
+    void RebuildMutingList();
     // The channel list from the settings, row 0 selected (no event).
     void FillChannelList();
     // The memory list from the settings, no row selected.

@@ -125,7 +125,6 @@ void TYelkBox::FillMemoryList() {
 }
 
 void TYelkBox::ComboBox4Change(plat::TObject*) {
-    ListBox1->Clear();
     settings.deviceOptions.channelCount = static_cast<std::uint8_t>(ComboBox4->ItemIndex() + 2);
     FillChannelList();
     ListBox1Click(nullptr);

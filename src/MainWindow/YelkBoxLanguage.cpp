@@ -123,17 +123,10 @@ void TYelkBox::ChangeLanguage() {
 
     refill(*ComboBox1, listItems(volumeUnitItems, l));
     refill(*ComboBox2, valueItems(volumeStepItems, 3));
-    {
-        const int selected = ComboBox3->ItemIndex();
-        ComboBox3->Clear();
-        for (std::string_view name : rc5SystemNames)
-            ComboBox3->AddItem(std::string(name));
-        ComboBox3->setDropDownCount(8);
-        ComboBox3->setItemIndex(selected);
-    }
+    ComboBox3->setDropDownCount(8);
+    refill(*ComboBox3, {rc5SystemNames.begin(), rc5SystemNames.end()});
     refill(*ComboBox4, {numberTexts.begin() + 2, numberTexts.begin() + 11});
-    refill(*ComboBox5,
-           valueItems(ComboBox1->ItemIndex() < 3 ? mutingDbItems : mutingPercentItems, 6));
+    RebuildMutingList();
     refill(*ComboBox6, listItems(brightnessItems, l));
     refill(*ComboBox7, listItems(fadeItems, l));
     refill(*ComboBox8, listItems(textTimeItems, l));
@@ -160,6 +153,13 @@ void TYelkBox::ChangeLanguage() {
 
     swappics();
     swappics();
+}
+
+// The muting list speaks the unit that ComboBox1 shows: dB for items 0 to 2 and for no
+// selection, percent otherwise.
+void TYelkBox::RebuildMutingList() {
+    refill(*ComboBox5,
+           valueItems(ComboBox1->ItemIndex() < 3 ? mutingDbItems : mutingPercentItems, 6));
 }
 
 void TYelkBox::swappics() {

@@ -51,14 +51,7 @@ void TYelkBox::ParaSet() {
     static constexpr std::array<std::uint8_t, 3> volumeStepTable = {2, 4, 10};
     ComboBox2->setItemIndex(positionIn(volumeStepTable, o.volumeStepX2));
     ComboBox1->setItemIndex(o.volumeUnit);
-    {
-        const int selected = ComboBox5->ItemIndex();
-        ComboBox5->Clear();
-        const int list = ComboBox1->ItemIndex() < 3 ? mutingDbItems : mutingPercentItems;
-        for (int i = 0; i < 6; ++i)
-            ComboBox5->AddItem(std::string(valueItem(list, i)));
-        ComboBox5->setItemIndex(selected);
-    }
+    RebuildMutingList();
     ComboBox3->setItemIndex(o.rc5Address);
     ComboBox4->setItemIndex(o.channelCount - 2);
     ComboBox5->setItemIndex(o.mutingDifference / 20 - 1);

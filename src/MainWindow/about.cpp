@@ -8,12 +8,7 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-plat::TFont verdana13() {
-    plat::TFont f;
-    f.family = "Verdana";
-    f.pixelSize = 13;
-    return f;
-}
+const plat::TFont verdana13{"Verdana", 13};
 
 } // namespace
 
@@ -48,7 +43,7 @@ TAboutBox::TAboutBox()
     LabelV.setCaption("V0.0");
 
     for (plat::TStaticText* text : {&StaticText2, &StaticText3, &StaticText1})
-        text->setFont(verdana13());
+        text->setFont(verdana13);
     StaticText2.setCaption("Entwickelt und produziert von ");
     StaticText3.setCaption("Dipl.-Ing. A. Beispiel");
     StaticText1.setCaption("100% made in Germany");
@@ -59,7 +54,7 @@ TAboutBox::TAboutBox()
     BitBtn1.setGlyph(art::makerGlyph().get());
     BitBtn1.setModalResult(plat::mrOK);
 
-    plat::TFont linkFont = verdana13();
+    plat::TFont linkFont = verdana13;
     linkFont.underline = true;
     Label1.setFont(linkFont);
     Label1.setFontColor(plat::clBlue);

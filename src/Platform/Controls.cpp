@@ -1,4 +1,5 @@
 // Containers, texts, buttons, pictures and range controls.
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Application.h"
@@ -603,8 +604,7 @@ void TTrackBar::setMax(int max) {
 }
 
 void TTrackBar::setPosition(int position) {
-    if (position < min_) position = min_;
-    if (position > max_) position = max_;
+    position = std::clamp(position, min_, max_);
     if (position == position_) return;
     position_ = position;
     {
@@ -622,8 +622,7 @@ void TTrackBar::setPageSize(int pageSize) {
 void TTrackBar::valueChangedThunk(GtkRange* r, gpointer data) {
     auto* self = static_cast<TTrackBar*>(data);
     int v = static_cast<int>(std::lround(gtk_range_get_value(r)));
-    if (v < self->min_) v = self->min_;
-    if (v > self->max_) v = self->max_;
+    v = std::clamp(v, self->min_, self->max_);
     if (v == self->position_) return;
     self->position_ = v;
     self->raise(self->OnChange);
@@ -647,7 +646,7 @@ void TSpinEdit::setRange(int min, int max) {
         CodeChange block(*this);
         gtk_spin_button_set_range(GTK_SPIN_BUTTON(spin_), min, max);
     }
-    int v = value_ < min ? min : value_ > max ? max : value_;
+    int v = std::clamp(value_, min, max);
     if (v != value_) {
         value_ = v + 1; // force the write below
         setValue(v);
@@ -655,8 +654,7 @@ void TSpinEdit::setRange(int min, int max) {
 }
 
 void TSpinEdit::setValue(int value) {
-    if (value < min_) value = min_;
-    if (value > max_) value = max_;
+    value = std::clamp(value, min_, max_);
     if (value == value_) return;
     value_ = value;
     {

@@ -3,6 +3,7 @@
 // GTK's own event path.
 
 #include "Platform/Platform.h"
+#include "Platform/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,28 +31,9 @@ inline void deliver(GdkEvent* event, GtkWidget* window) {
     gdk_event_free(event);
 }
 
-// Keyboard focus comes from the X server, which gives it to whichever window it likes; the
-// window is told it has it, as a focus-in would.
-inline void giveKeyboardFocus(GtkWidget* window) {
-    GdkEvent* event = gdk_event_new(GDK_FOCUS_CHANGE);
-    event->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
-    event->focus_change.send_event = TRUE;
-    event->focus_change.in = TRUE;
-    gtk_widget_send_focus_change(window, event);
-    gdk_event_free(event);
-}
-
+// A key press and release on `window`, which is given the keyboard focus first.
 inline void pressKey(GtkWidget* window, guint keyval) {
-    giveKeyboardFocus(window);
-    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
-    event->key.keyval = keyval;
-    event->key.time = GDK_CURRENT_TIME;
-    GdkKeymapKey* keys = nullptr;
-    gint count = 0;
-    if (gdk_keymap_get_entries_for_keyval(nullptr, keyval, &keys, &count) && count > 0)
-        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-    g_free(keys);
-    deliver(event, window);
+    ::test::sendKey(window, keyval);
 }
 
 inline void pressCloseBox(GtkWidget* window) {
