@@ -53,6 +53,8 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void ChangeLanguage();
     // Toggles the model pictures and the four On/Off buttons.
     void swappics();
+    // Shows the controls of the four-switch model (true) or of the one-switch model (false).
+    void SMode(bool fourSwitches);
 
     // --- settings to controls ---
     void ParaSet();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "MainWindow/Artwork.h"
 
@@ -126,6 +127,25 @@ void TYelkBox::CreateSwitchControls() {
         label.setCaption(placeholder(r.phrase));
         this->*r.member = &label;
     }
+}
+
+// Only visibility changes: the data of switches 2 to 4 stay in the settings and come back with
+// the four-switch model.
+void TYelkBox::SMode(bool fourSwitches) {
+    Image15->setVisible(!fourSwitches);
+    std::vector<plat::TControl*> fourSwitchOnly{Image14, Image16, Label3, Label23};
+    for (std::size_t i = 0; i < 4; ++i) {
+        fourSwitchOnly.push_back(this->*phaseBoxes[i]);
+        fourSwitchOnly.push_back(this->*offBoxes[i]);
+        fourSwitchOnly.push_back(this->*delayFields[i]);
+        if (i == 0) continue;
+        fourSwitchOnly.push_back(this->*onOffButtons[i]);
+        fourSwitchOnly.push_back(this->*activateBoxes[i]);
+        fourSwitchOnly.push_back(this->*standbyBoxes[i]);
+        fourSwitchOnly.push_back(this->*nameFields[i]);
+    }
+    for (plat::TControl* c : fourSwitchOnly)
+        c->setVisible(fourSwitches);
 }
 
 } // namespace yelk
