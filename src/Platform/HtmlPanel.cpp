@@ -7,8 +7,8 @@ namespace plat {
 
 namespace {
 
-// HTML font sizes 1..7 relative to size 3.
-constexpr double sizeScale[] = {0.6, 0.8, 1.0, 1.15, 1.4, 1.8, 2.6};
+// HTML font sizes 1..7 relative to size 3. Size 1 stays large enough to read on screen.
+constexpr double sizeScale[] = {0.7, 0.8, 1.0, 1.15, 1.4, 1.8, 2.6};
 
 } // namespace
 
@@ -37,6 +37,7 @@ void THtmlPanel::SetBounds(int left, int top, int width, int height) {
 
 void THtmlPanel::setDefaultFontSize(int points) {
     defaultSize_ = points;
+    rendered_ = false;
     if (!html_.empty()) SetHtml(std::string(html_));
 }
 
@@ -50,6 +51,9 @@ std::string THtmlPanel::Text() const {
 }
 
 void THtmlPanel::SetHtml(const std::string& html) {
+    // The same document again keeps the reader's place and selection.
+    if (rendered_ && html == html_) return;
+    rendered_ = true;
     html_ = html;
     gtk_text_buffer_set_text(buffer_, "", 0);
     // Tags are made per document; the old ones go with a fresh table.
@@ -84,6 +88,9 @@ void THtmlPanel::SetHtml(const std::string& html) {
     GtkTextIter start;
     gtk_text_buffer_get_start_iter(buffer_, &start);
     gtk_text_buffer_place_cursor(buffer_, &start);
+    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(Widget());
+    gtk_adjustment_set_value(gtk_scrolled_window_get_vadjustment(scroll), 0);
+    gtk_adjustment_set_value(gtk_scrolled_window_get_hadjustment(scroll), 0);
 }
 
 } // namespace plat
