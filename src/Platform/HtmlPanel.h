@@ -11,8 +11,8 @@ namespace plat {
 class THtmlPanel : public TControl {
   public:
     explicit THtmlPanel(TWinControl* parent);
-    // Replaces the whole document and shows its top; the document already shown is left as it
-    // is, scrolled where the reader left it.
+    // Replaces the whole document and shows its top; the document already on screen is left as
+    // it is, scrolled where the reader left it.
     void SetHtml(const std::string& html);
     const std::string& Html() const { return html_; }
     // The text shown (without styles).

@@ -89,7 +89,7 @@ TEST_F(HtmlPanelRender, BytesThatAreNotUtf8StillShow) {
     EXPECT_EQ(panel.Text(), "Name: A\u00e4\ufffd\ncaf\ufffd end");
 }
 
-TEST_F(HtmlPanelRender, LongDocumentScrollsAndTheSameDocumentKeepsItsPlace) {
+TEST_F(HtmlPanelRender, LongDocumentScrollsAndTheSameDocumentOnScreenKeepsItsPlace) {
     std::string page;
     for (int i = 0; i < 200; ++i)
         page += "line " + std::to_string(i) + "<br>";
@@ -110,6 +110,15 @@ TEST_F(HtmlPanelRender, LongDocumentScrollsAndTheSameDocumentKeepsItsPlace) {
     test::pump();
     EXPECT_EQ(gtk_adjustment_get_value(v), 0) << "a new document starts at its top";
     EXPECT_NE(panel.Text().find("one more"), std::string::npos);
+
+    // Shown again after the window was closed, even the same document starts at its top.
+    gtk_adjustment_set_value(v, end);
+    form.Hide();
+    test::pump();
+    panel.SetHtml(page + "one more<br>");
+    form.Show();
+    test::pump();
+    EXPECT_EQ(gtk_adjustment_get_value(v), 0);
 }
 
 } // namespace
