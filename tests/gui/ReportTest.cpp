@@ -229,19 +229,28 @@ TEST_F(Report, TenChannelsCanBeReadToTheEnd) {
     Start();
     YelkBox->Image35Click(nullptr);
     settings.deviceOptions.channelCount = 10;
-    double upper = 0, page = 0, value = 0;
+    double upper = 0, page = 0, atEnd = 0, afterClick = 0, reopened = -1;
     OpenReport([&] {
         GtkAdjustment* v = scrolling();
         upper = gtk_adjustment_get_upper(v);
         page = gtk_adjustment_get_page_size(v);
         gtk_adjustment_set_value(v, upper - page);
         settle();
-        value = gtk_adjustment_get_value(v);
+        atEnd = gtk_adjustment_get_value(v);
         saveShot(*PrintBox, "report-end");
+        // A click rebuilds the same page, which stays where the reader left it.
+        userClick(gtk_bin_get_child(GTK_BIN(PrintBox->IpHtmlPanel1.Widget())));
+        settle();
+        afterClick = gtk_adjustment_get_value(v);
     });
     EXPECT_GT(upper, 2 * page) << "a ten-channel page is longer than the window";
-    EXPECT_DOUBLE_EQ(value, upper - page);
+    EXPECT_DOUBLE_EQ(atEnd, upper - page);
+    EXPECT_DOUBLE_EQ(afterClick, atEnd);
     EXPECT_NE(PrintBox->IpHtmlPanel1.Text().find("Audio-Channel 9 (9 Phono):"), std::string::npos);
+
+    // The next opening starts at the top again.
+    OpenReport([&] { reopened = gtk_adjustment_get_value(scrolling()); });
+    EXPECT_EQ(reopened, 0);
 }
 
 } // namespace
