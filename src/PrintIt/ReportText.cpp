@@ -26,10 +26,10 @@ enum class Section { fileName, muting, memoryLines, switchLines, channelCount, c
 
 // One piece of the page: fixed text, a phrase, or a value of the option controls.
 struct Piece {
-    enum Kind { fixed, phrase, listItem, valueItem, position, yesNo, section } kind;
+    enum Kind { fixed, phraseText, listEntry, valueEntry, position, yesNo, section } kind;
     std::string_view fixedText{};
     int number = 0;   // phrase number; first entry of a value list; offset
-    TItemList list{}; // listItem
+    TItemList list{}; // listEntry
     int TReportControls::*index = nullptr;
     bool TReportControls::*check = nullptr;
     Section part{};
@@ -39,15 +39,15 @@ constexpr Piece T(std::string_view s) {
     return {.kind = Piece::fixed, .fixedText = s};
 }
 constexpr Piece P(int p) {
-    return {.kind = Piece::phrase, .number = p};
+    return {.kind = Piece::phraseText, .number = p};
 }
 // Item i of a per-language list, i being the control's selected position.
 constexpr Piece L(int TReportControls::*index, TItemList list) {
-    return {.kind = Piece::listItem, .list = list, .index = index};
+    return {.kind = Piece::listEntry, .list = list, .index = index};
 }
 // Item i of a language-free value list.
 constexpr Piece V(int TReportControls::*index, int first) {
-    return {.kind = Piece::valueItem, .number = first, .index = index};
+    return {.kind = Piece::valueEntry, .number = first, .index = index};
 }
 // The selected position itself, plus an offset, as a number.
 constexpr Piece N(int TReportControls::*index, int offset) {
@@ -276,13 +276,13 @@ void fillpage(const TReportControls& controls) {
         case Piece::fixed:
             append(p.fixedText);
             break;
-        case Piece::phrase:
+        case Piece::phraseText:
             append(text(p.number));
             break;
-        case Piece::listItem:
+        case Piece::listEntry:
             append(item(p.list, controls.*p.index));
             break;
-        case Piece::valueItem:
+        case Piece::valueEntry:
             append(value(p.number, controls.*p.index));
             break;
         case Piece::position:
