@@ -144,17 +144,20 @@ TEST_F(Report, EveryWayOfClosingEndsTheWindowAlike) {
         {"Print", [](GtkWidget*) { PrintBox->BitBtn1.Click(); }, plat::mrOK},
         {"Cancel", [](GtkWidget*) { PrintBox->BitBtn2.Click(); }, plat::mrCancel},
         {"Escape", [](GtkWidget* w) { pressKey(w, GDK_Escape); }, plat::mrCancel},
+        // Print is first in the tab order and has the focus when the window opens.
+        {"Enter", [](GtkWidget* w) { pressKey(w, GDK_Return); }, plat::mrOK},
         {"close box", pressCloseBox, plat::mrCancel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenReport({}, c.close);
-        EXPECT_EQ(PrintBox->ModalResult(), c.result);
-        // Nothing else opens: no print dialog.
-        ForbidModal();
-        settle();
-        EXPECT_TRUE(unexpectedModals.empty());
+        // Nothing else opens on the way out: no print dialog.
+        OpenReport({}, [&](GtkWidget* w) {
+            ForbidModal();
+            c.close(w);
+        });
         plat::Application::onNextModal(nullptr);
+        EXPECT_EQ(PrintBox->ModalResult(), c.result);
+        EXPECT_TRUE(unexpectedModals.empty());
     }
 }
 
