@@ -31,7 +31,7 @@ class THtmlPanel : public TControl {
     GtkWidget* view_ = nullptr;
     GtkTextBuffer* buffer_ = nullptr; // owned by view_
     std::string html_;
-    bool rendered_ = false;
+    bool rendered_ = false; // html_ is shown with the current font settings
     std::string family_ = "DejaVu Serif";
     int defaultSize_ = 12;
 };
