@@ -99,6 +99,7 @@ TYelkBox::TYelkBox()
     ConnectChannelHandlers();
     ConnectLanguageHandlers();
     ConnectFileHandlers();
+    ConnectReportHandlers();
     OnShow = [this](plat::TObject* sender) { FormShow(sender); };
 
     FormCreate();

@@ -59,6 +59,9 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     // --- settings to controls ---
     void ParaSet();
 
+    // --- report ---
+    void SpeedButton7Click(plat::TObject* sender);
+
     // --- what loading and saving report ---
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowFileError(const std::string& text) override;
@@ -161,6 +164,7 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void ConnectChannelHandlers();
     void ConnectLanguageHandlers();
     void ConnectFileHandlers();
+    void ConnectReportHandlers();
     void SetLanguage(int language);
     // ComboBox5's items for the unit selected in ComboBox1, keeping its position.
     void RebuildMutingList();

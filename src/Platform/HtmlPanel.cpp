@@ -1,14 +1,13 @@
 #include "Platform/HtmlPanel.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace plat {
 
 namespace {
 
-// HTML font sizes 1..7 relative to size 3.
-constexpr double sizeScale[] = {0.6, 0.8, 1.0, 1.15, 1.4, 1.8, 2.6};
+// HTML font sizes 1..7 relative to size 3. Size 1 stays large enough to read on screen.
+constexpr double sizeScale[] = {0.7, 0.8, 1.0, 1.15, 1.4, 1.8, 2.6};
 
 } // namespace
 
@@ -37,6 +36,7 @@ void THtmlPanel::SetBounds(int left, int top, int width, int height) {
 
 void THtmlPanel::setDefaultFontSize(int points) {
     defaultSize_ = points;
+    rendered_ = false;
     if (!html_.empty()) SetHtml(std::string(html_));
 }
 
@@ -50,21 +50,17 @@ std::string THtmlPanel::Text() const {
 }
 
 void THtmlPanel::SetHtml(const std::string& html) {
+    // The same document again, while it is on screen, keeps the reader's place and selection.
+    // (A hidden window leaves its children flagged as mapped: ask the window itself.)
+    const bool onScreen = gtk_widget_get_mapped(gtk_widget_get_toplevel(Widget()));
+    if (rendered_ && html == html_ && onScreen) return;
+    rendered_ = true;
     html_ = html;
-    gtk_text_buffer_set_text(buffer_, "", 0);
-    // Tags are made per document; the old ones go with a fresh table.
-    GtkTextTagTable* table = gtk_text_buffer_get_tag_table(buffer_);
-    std::vector<GtkTextTag*> old;
-    gtk_text_tag_table_foreach(
-        table,
-        [](GtkTextTag* t, gpointer d) { static_cast<std::vector<GtkTextTag*>*>(d)->push_back(t); },
-        &old);
-    for (GtkTextTag* t : old)
-        gtk_text_tag_table_remove(table, t);
-
+    // Each document gets a buffer of its own, so none of the previous document's tags stay.
+    GtkTextBuffer* buffer = gtk_text_buffer_new(nullptr);
     GtkTextIter end;
     for (const HtmlRun& r : ParseHtml(html)) {
-        GtkTextTag* tag = gtk_text_buffer_create_tag(buffer_, nullptr, NULL);
+        GtkTextTag* tag = gtk_text_buffer_create_tag(buffer, nullptr, NULL);
         double pts = defaultSize_ * sizeScale[std::clamp(r.size, 1, 7) - 1];
         g_object_set(tag, "family", family_.c_str(), "size-points", pts, "weight",
                      r.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL, "style",
@@ -77,13 +73,23 @@ void THtmlPanel::SetHtml(const std::string& html) {
             g.blue = static_cast<guint16>(BlueOf(r.color) * 257);
             g_object_set(tag, "foreground-gdk", &g, NULL);
         }
-        gtk_text_buffer_get_end_iter(buffer_, &end);
-        gtk_text_buffer_insert_with_tags(buffer_, &end, r.text.c_str(),
+        gtk_text_buffer_get_end_iter(buffer, &end);
+        gtk_text_buffer_insert_with_tags(buffer, &end, r.text.c_str(),
                                          static_cast<gint>(r.text.size()), tag, NULL);
     }
     GtkTextIter start;
-    gtk_text_buffer_get_start_iter(buffer_, &start);
-    gtk_text_buffer_place_cursor(buffer_, &start);
+    gtk_text_buffer_get_start_iter(buffer, &start);
+    gtk_text_buffer_place_cursor(buffer, &start);
+    gtk_text_view_set_buffer(GTK_TEXT_VIEW(view_), buffer);
+    g_object_unref(buffer); // the view holds it
+    buffer_ = buffer;
+    // The view keeps its old offset until its next layout; a scroll to the start mark is kept
+    // for that layout.
+    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(Widget());
+    gtk_adjustment_set_value(gtk_scrolled_window_get_vadjustment(scroll), 0);
+    gtk_adjustment_set_value(gtk_scrolled_window_get_hadjustment(scroll), 0);
+    gtk_text_view_scroll_to_mark(GTK_TEXT_VIEW(view_), gtk_text_buffer_get_insert(buffer_), 0.0,
+                                 TRUE, 0.0, 0.0);
 }
 
 } // namespace plat

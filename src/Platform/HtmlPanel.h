@@ -11,14 +11,18 @@ namespace plat {
 class THtmlPanel : public TControl {
   public:
     explicit THtmlPanel(TWinControl* parent);
-    // Replaces the whole document.
+    // Replaces the whole document and shows its top; the document already on screen is left as
+    // it is, scrolled where the reader left it.
     void SetHtml(const std::string& html);
     const std::string& Html() const { return html_; }
     // The text shown (without styles).
     std::string Text() const;
     // Font size (points) of HTML size 3; the other sizes scale from it.
     void setDefaultFontSize(int points);
-    void setDefaultFamily(std::string family) { family_ = std::move(family); }
+    void setDefaultFamily(std::string family) {
+        family_ = std::move(family);
+        rendered_ = false;
+    }
     void SetBounds(int left, int top, int width, int height) override;
     // OnClick: a click into the text.
 
@@ -27,6 +31,7 @@ class THtmlPanel : public TControl {
     GtkWidget* view_ = nullptr;
     GtkTextBuffer* buffer_ = nullptr; // owned by view_
     std::string html_;
+    bool rendered_ = false; // html_ is shown with the current font settings
     std::string family_ = "DejaVu Serif";
     int defaultSize_ = 12;
 };

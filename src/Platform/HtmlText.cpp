@@ -232,7 +232,12 @@ int headingSize(const std::string& name) {
 
 } // namespace
 
-std::vector<HtmlRun> ParseHtml(const std::string& html) {
+std::vector<HtmlRun> ParseHtml(const std::string& source) {
+    // A name cut inside a character, or bytes in another encoding, show as U+FFFD rather than
+    // being lost: the text view takes valid UTF-8 only.
+    gchar* valid = g_utf8_make_valid(source.data(), static_cast<gssize>(source.size()));
+    const std::string html = valid;
+    g_free(valid);
     Builder b;
     bool firstCell = true;
     size_t i = 0;

@@ -4,7 +4,7 @@
 // names), table/tr/td/th (a row becomes one line, cells separated by a tab), character entities
 // (&amp; &lt; &gt; &quot; &apos; &nbsp; &#NNN; &#xHH;). Other tags are ignored, the contents of
 // script, style and head/title are dropped. Runs of blanks and line breaks collapse to one blank,
-// as a browser shows them.
+// as a browser shows them. Bytes that are not UTF-8 become U+FFFD.
 
 #include <string>
 #include <vector>

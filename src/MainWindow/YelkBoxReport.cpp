@@ -1,0 +1,18 @@
+// The report button: the settings report in its own window.
+#include "MainWindow/YelkBox.h"
+
+#include "PrintIt/PrintBox.h"
+
+namespace yelk {
+
+void TYelkBox::ConnectReportHandlers() {
+    SpeedButton7->OnClick = [this](plat::TObject* sender) { SpeedButton7Click(sender); };
+}
+
+void TYelkBox::SpeedButton7Click(plat::TObject*) {
+    // Built while the window is hidden, so it opens on the finished page.
+    PrintBox->fillpage();
+    PrintBox->ShowModal();
+}
+
+} // namespace yelk
