@@ -286,7 +286,8 @@ void fillpage(const TReportControls& controls) {
             append(value(p.number, controls.*p.index));
             break;
         case Piece::position:
-            append(controls.*p.index + p.number);
+            // Like the lists: no selected item, no value (not "-1" or "0").
+            if (controls.*p.index >= 0) append(controls.*p.index + p.number);
             break;
         case Piece::yesNo:
             append(MakeBoolText(controls.*p.check));

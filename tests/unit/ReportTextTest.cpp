@@ -274,12 +274,12 @@ TEST_F(ReportText, ControlsWithoutSelectionWriteEmptyValues) {
     fillpage(none);
     const std::string expected =
         "<br><font size=\"1\">"
-        "<b>Remote Control:</b> <br>RC5 code = -1<br><br>"
+        "<b>Remote Control:</b> <br>RC5 code = <br><br>"
         "<b>Display:</b> <br>Brightness = <br>Color = <br>"
         "Text remain time = <br><br>"
         "<b>Volume: </b><br>Step = <br>Unit = <br>Muting difference = <br>"
         "Encoder resolution = <br>Fade = <br><br>"
-        "<b>Volume-Memory: </b><br>Quantity Memory = 0<br><br>"
+        "<b>Volume-Memory: </b><br>Quantity Memory = <br><br>"
         "<b>Energy: </b><br>Standby after = , YelkI full off = No, "
         "Show countdown = No<br>Power off after = <br>After power on = <br>"
         "After GrivI off: Button-Light off = No<br><br>";
