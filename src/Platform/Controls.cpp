@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <gdk/gdkkeysyms.h>
+
 #include "Platform/Application.h"
 #include "Platform/Form.h"
 #include "Platform/StdControls.h"
@@ -566,6 +568,7 @@ TTrackBar::TTrackBar(TWinControl* parent) : TControl(parent) {
     attach(scale_);
     applyRange();
     connect(scale_, "value-changed", G_CALLBACK(valueChangedThunk), this);
+    connect(scale_, "key-press-event", G_CALLBACK(keyThunk), this);
 }
 
 void TTrackBar::setHorizontal(bool horizontal) {
@@ -617,6 +620,28 @@ void TTrackBar::setPosition(int position) {
 void TTrackBar::setPageSize(int pageSize) {
     pageSize_ = pageSize;
     applyRange();
+}
+
+// With tick marks GTK pages from one mark to the next; Page Up and Page Down move by PageSize,
+// towards Min and Max as the arrow keys do.
+gboolean TTrackBar::keyThunk(GtkWidget*, GdkEventKey* e, gpointer data) {
+    auto* self = static_cast<TTrackBar*>(data);
+    int step = 0;
+    switch (e->keyval) {
+    case GDK_Page_Up:
+    case GDK_KP_Page_Up:
+        step = -self->pageSize_;
+        break;
+    case GDK_Page_Down:
+    case GDK_KP_Page_Down:
+        step = self->pageSize_;
+        break;
+    default:
+        return FALSE;
+    }
+    const int target = std::clamp(self->position_ + step, self->min_, self->max_);
+    gtk_range_set_value(GTK_RANGE(self->scale_), target); // reported like a drag
+    return TRUE;
 }
 
 void TTrackBar::valueChangedThunk(GtkRange* r, gpointer data) {
