@@ -2,8 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <gdk/gdkkeysyms.h>
-
 #include "Platform/Application.h"
 #include "Platform/Form.h"
 #include "Platform/StdControls.h"
@@ -568,7 +566,7 @@ TTrackBar::TTrackBar(TWinControl* parent) : TControl(parent) {
     attach(scale_);
     applyRange();
     connect(scale_, "value-changed", G_CALLBACK(valueChangedThunk), this);
-    connect(scale_, "key-press-event", G_CALLBACK(keyThunk), this);
+    connect(scale_, "change-value", G_CALLBACK(changeValueThunk), this);
 }
 
 void TTrackBar::setHorizontal(bool horizontal) {
@@ -622,25 +620,26 @@ void TTrackBar::setPageSize(int pageSize) {
     applyRange();
 }
 
-// With tick marks GTK pages from one mark to the next; Page Up and Page Down move by PageSize,
-// towards Min and Max as the arrow keys do.
-gboolean TTrackBar::keyThunk(GtkWidget*, GdkEventKey* e, gpointer data) {
-    auto* self = static_cast<TTrackBar*>(data);
-    int step = 0;
-    switch (e->keyval) {
-    case GDK_Page_Up:
-    case GDK_KP_Page_Up:
-        step = -self->pageSize_;
-        break;
-    case GDK_Page_Down:
-    case GDK_KP_Page_Down:
-        step = self->pageSize_;
+// With tick marks GTK pages from one mark to the next. A page is PageSize positions, for the
+// keyboard (Page Up, Page Down) as for a click on the track.
+gboolean TTrackBar::changeValueThunk(GtkRange* r, GtkScrollType scroll, gdouble value,
+                                     gpointer data) {
+    switch (scroll) {
+    case GTK_SCROLL_PAGE_BACKWARD:
+    case GTK_SCROLL_PAGE_FORWARD:
+    case GTK_SCROLL_PAGE_UP:
+    case GTK_SCROLL_PAGE_DOWN:
+    case GTK_SCROLL_PAGE_LEFT:
+    case GTK_SCROLL_PAGE_RIGHT:
         break;
     default:
         return FALSE;
     }
-    const int target = std::clamp(self->position_ + step, self->min_, self->max_);
-    gtk_range_set_value(GTK_RANGE(self->scale_), target); // reported like a drag
+    auto* self = static_cast<TTrackBar*>(data);
+    const double now = gtk_range_get_value(r);
+    if (value == now) return FALSE;
+    const int step = value > now ? self->pageSize_ : -self->pageSize_;
+    gtk_range_set_value(r, std::clamp(self->position_ + step, self->min_, self->max_));
     return TRUE;
 }
 

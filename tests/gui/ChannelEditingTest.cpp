@@ -333,11 +333,18 @@ TEST_F(ChannelEditing, SliderFollowsTheKeyboardAndStoresEveryPosition) {
         pressCloseBox); // the close box keeps what was stored
     EXPECT_EQ(channel(2).inputGain[5], 19);
 
-    // The mouse: the user drags the knob.
-    useSlider(*YelkBox->EditE5,
-              [] { gtk_range_set_value(GTK_RANGE(SliderBox->TrackBar1.Widget()), 3); });
-    EXPECT_EQ(channel(2).inputGain[5], 3);
-    EXPECT_EQ(YelkBox->EditRed->Text(), "-3dB");
+    // The mouse: the user drags the knob, then clicks the track right of it, which pages.
+    std::vector<int> seen;
+    useSlider(*YelkBox->EditE5, [&] {
+        GtkWidget* scale = SliderBox->TrackBar1.Widget();
+        gtk_range_set_value(GTK_RANGE(scale), 3);
+        seen.push_back(channel(2).inputGain[5]);
+        for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+            ::test::sendButton(scale, GTK_RANGE(scale)->event_window, type, 170, 25);
+        seen.push_back(channel(2).inputGain[5]);
+    });
+    EXPECT_EQ(seen, (std::vector<int>{3, 8}));
+    EXPECT_EQ(YelkBox->EditRed->Text(), "-8dB");
 }
 
 // Setting up the slider notifies while the tag is still 0: that rewrites the texts from the
