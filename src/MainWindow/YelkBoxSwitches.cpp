@@ -54,6 +54,16 @@ constexpr std::array<RowLabel, 7> rowLabels{{
     {&TYelkBox::Label23, "Label23", 128, 236, 11},
 }};
 
+// Member k (1..4) of a family.
+template <class C> C& member(const TYelkBox& box, const Members<C>& family, int k) {
+    return *(box.*family.at(static_cast<std::size_t>(k - 1)));
+}
+
+// What switch k does in the channel shown.
+std::int8_t& actionOf(int k) {
+    return settings.audioChannels[currentChannel].switchAction[k];
+}
+
 // "0s" for no change as for no delay.
 std::string delayText(int action) {
     return action == 0 ? "0s" : std::to_string(std::abs(action) - 1) + "s";
@@ -175,23 +185,6 @@ void TYelkBox::SMode(bool fourSwitches) {
     for (plat::TControl* c : fourSwitchOnly)
         c->setVisible(fourSwitches);
 }
-
-} // namespace yelk
-
-namespace yelk {
-
-namespace {
-
-// Member k (1..4) of a family.
-template <class C> C& member(const TYelkBox& box, const Members<C>& family, int k) {
-    return *(box.*family.at(static_cast<std::size_t>(k - 1)));
-}
-
-std::int8_t& actionOf(int k) {
-    return settings.audioChannels[currentChannel].switchAction[k];
-}
-
-} // namespace
 
 void TYelkBox::ConnectSwitchHandlers() {
     for (int k = 1; k <= 4; ++k) {
