@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 namespace yelk::test {
@@ -43,14 +42,15 @@ TAudioChannel& channel(int c) {
     return settings.audioChannels[c];
 }
 
-std::array<std::uint8_t, 7> flags(const TIndexed<std::uint8_t, 1, 7>& zone) {
-    std::array<std::uint8_t, 7> result{};
+using Flags = std::array<std::uint8_t, 7>;
+
+// A zone's flags of inputs 1 to 7.
+Flags flags(const TIndexed<std::uint8_t, 1, 7>& zone) {
+    Flags result{};
     for (int n = 1; n <= 7; ++n)
         result[static_cast<std::size_t>(n - 1)] = zone[n];
     return result;
 }
-
-using Flags = std::array<std::uint8_t, 7>;
 
 TSettingsImage imageOf(const TSettings& s) {
     const TSettings kept = settings;
