@@ -41,6 +41,35 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     // The selected channel row, or -1 while no row is selected.
     int SelectedChannel() const;
 
+    // --- channel editing: routing, bridging, attenuations, slider, external switches ---
+    // Every zone button's click: all 21 buttons into the channel's flags, then the summaries.
+    void ZoneButtonClick(plat::TObject* sender);
+    void CheckAllButtons();
+    // Bridging button of zone 0 (red, SpeedButtonAA), 1 (green) or 2 (yellow).
+    void BridgeButtonClick(int zone);
+    // Click on attenuation field i (0..6 EditE1..EditE7, then EditAL, EditAR, EditBL, EditBR,
+    // EditCL, EditCR): the slider on its value.
+    void AttenuationFieldClick(int field);
+    // Sets up the slider, places it at the main window's position + (x, y + 100) and shows it
+    // modally; returns when it has been closed.
+    void MoveTB1(int x, int y, int position, int tag, int min, int max);
+    // Stores a slider position into the value that `tag` names; any other tag stores nothing.
+    void StoreSliderValue(int tag, int position);
+    // The thirteen attenuation texts of the selected channel from the settings.
+    void ShowAttenuations();
+    // Switch k (1..4) of the external switch group.
+    void OnOffButtonClick(int k);
+    void CheckBoxAktChange(int k);
+    void DelayFieldClick(int k);
+    void SwitchNameChange(int k);
+    void CheckBoxAusStbChange(int k);
+    void CheckBoxAusAusChange(int k);
+    void CheckBoxPhaseChange(int k);
+    void Image14DblClick(plat::TObject* sender);
+    void Image15DblClick(plat::TObject* sender);
+    // Slider tag of switch k's delay: delayTagBase + k.
+    static constexpr int delayTagBase = 19;
+
     // --- load and save ---
     void SpeedButton5Click(plat::TObject* sender);
     void SpeedButton6Click(plat::TObject* sender);
@@ -162,6 +191,9 @@ class TYelkBox : public plat::TForm, public TSettingsView {
 
   private:
     void ConnectChannelHandlers();
+    void ConnectRoutingHandlers();
+    void ConnectAttenuationHandlers();
+    void ConnectSwitchHandlers();
     void ConnectLanguageHandlers();
     void ConnectFileHandlers();
     void ConnectReportHandlers();

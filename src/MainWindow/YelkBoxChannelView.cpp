@@ -32,6 +32,10 @@ void TYelkBox::ConnectChannelHandlers() {
     ListBox1->OnDblClick = [this](plat::TObject* sender) { ListBox1DblClick(sender); };
     ListBox2->OnDblClick = [this](plat::TObject* sender) { ListBox2DblClick(sender); };
     ComboBox4->OnChange = [this](plat::TObject* sender) { ComboBox4Change(sender); };
+    // The controls that show the selected channel.
+    ConnectRoutingHandlers();
+    ConnectAttenuationHandlers();
+    ConnectSwitchHandlers();
 }
 
 plat::TEdit& TYelkBox::InputField(int n) const {
@@ -56,8 +60,8 @@ void TYelkBox::ListBox1Click(plat::TObject*) {
     currentChannel = c;
     const TAudioChannel& ch = settings.audioChannels[c];
 
-    for (int n = 1; n <= 7; ++n)
-        InputField(n).setText(makeDB(ch.inputGain[n]));
+    // The zone summaries below copy the input texts.
+    ShowAttenuations();
 
     // Setting a zone button down releases the zone's other one, so with several
     // inputs flagged (only a file can do that) the highest one shows.
@@ -77,23 +81,6 @@ void TYelkBox::ListBox1Click(plat::TObject*) {
     for (int k = 1; k <= 4; ++k)
         ShowSwitchAction(k, ch.switchAction[k]);
     updatingUI = 0;
-
-    EditAL->setText(makeDB(ch.attAL));
-    EditAR->setText(makeDB(ch.attAR));
-    EditBL->setText(makeDB(ch.attBL));
-    EditBR->setText(makeDB(ch.attBR));
-    EditCL->setText(makeDB(ch.attCL));
-    EditCR->setText(makeDB(ch.attCR));
-}
-
-void TYelkBox::ShowSwitchAction(int k, int action) {
-    Control<plat::TCheckBox>("CheckBoxAkt" + std::to_string(k)).setChecked(action != 0);
-    auto& button = Control<plat::TSpeedButton>("SpeedButton" + std::to_string(k));
-    button.setEnabled(action != 0);
-    button.setDown(action > 0);
-    auto& delay = Control<plat::TEdit>("Edit" + std::to_string(9 + k));
-    delay.setEnabled(action != 0);
-    delay.setText(action == 0 ? "0s" : std::to_string((action > 0 ? action : -action) - 1) + "s");
 }
 
 void TYelkBox::SetExinDamp() {

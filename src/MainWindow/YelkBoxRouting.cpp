@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MainWindow/Artwork.h"
+#include "SettingsFile/Settings.h"
 
 namespace yelk {
 
@@ -25,6 +26,11 @@ constexpr std::array<std::array<Buttons, 7>, 3> zoneButtons{{
      &TYelkBox::SpeedButton4C, &TYelkBox::SpeedButton5C, &TYelkBox::SpeedButton6C,
      &TYelkBox::SpeedButton7C},
 }};
+// The channel's flags of each zone, in the zone order of zoneButtons.
+constexpr std::array<TIndexed<std::uint8_t, 1, 7> TAudioChannel::*, 3> zoneFlags{
+    &TAudioChannel::inputToRed, &TAudioChannel::inputToGreen, &TAudioChannel::inputToYellow};
+const std::array<plat::TSpeedButton * TYelkBox::*, 3> bridgeButtons{
+    &TYelkBox::SpeedButtonAA, &TYelkBox::SpeedButtonBB, &TYelkBox::SpeedButtonCC};
 constexpr std::array<char, 3> zoneLetter{'A', 'B', 'C'};
 constexpr std::array<art::Zone, 3> zones{art::Zone::red, art::Zone::green, art::Zone::yellow};
 // Wire colours of the stored layout; FormCreate turns the yellow ones amber.
@@ -72,6 +78,42 @@ int inputWireShape(int zone, int n) {
 plat::TSpeedButton* TYelkBox::ZoneButton(int zone, int input) const {
     return this->*zoneButtons.at(static_cast<std::size_t>(zone))
                       .at(static_cast<std::size_t>(input - 1));
+}
+
+void TYelkBox::ConnectRoutingHandlers() {
+    for (int zone = 0; zone < 3; ++zone) {
+        for (int n = 1; n <= 7; ++n)
+            ZoneButton(zone, n)->OnClick = [this](plat::TObject* sender) {
+                ZoneButtonClick(sender);
+            };
+        (this->*bridgeButtons[zone])->OnClick = [this, zone](plat::TObject*) {
+            BridgeButtonClick(zone);
+        };
+    }
+}
+
+// The buttons differ only in the button itself: whichever was clicked, the whole routing
+// of the channel is stored, so a file's several inputs per zone collapse to the one shown.
+void TYelkBox::ZoneButtonClick(plat::TObject*) {
+    CheckAllButtons();
+    SetExinDamp();
+}
+
+void TYelkBox::CheckAllButtons() {
+    const int c = SelectedChannel();
+    if (c < 0) return;
+    TAudioChannel& ch = settings.audioChannels[c];
+    for (int zone = 0; zone < 3; ++zone)
+        for (int n = 1; n <= 7; ++n)
+            (ch.*zoneFlags[zone])[n] = ZoneButton(zone, n)->Down() ? 1 : 0;
+}
+
+void TYelkBox::BridgeButtonClick(int zone) {
+    const int c = SelectedChannel();
+    if (c < 0) return;
+    const std::uint8_t bridged = (this->*bridgeButtons[zone])->Down() ? 1 : 0;
+    settings.audioChannels[c].bridged[2 * zone] = bridged;
+    settings.audioChannels[c].bridged[2 * zone + 1] = bridged;
 }
 
 void TYelkBox::CreateRoutingControls() {
@@ -128,8 +170,6 @@ void TYelkBox::CreateRoutingControls() {
     }
 
     // Bridging buttons on the output lines, each alone in its group.
-    const std::array<plat::TSpeedButton * TYelkBox::*, 3> bridges{
-        &TYelkBox::SpeedButtonAA, &TYelkBox::SpeedButtonBB, &TYelkBox::SpeedButtonCC};
     for (int zone = 0; zone < 3; ++zone) {
         std::string name = std::string("SpeedButton") + zoneLetter[zone] + zoneLetter[zone];
         auto& b = add<plat::TSpeedButton>(panel, name, 408 + 32 * zone, 107 + 12 * zone, 24, 17);
@@ -139,7 +179,7 @@ void TYelkBox::CreateRoutingControls() {
                     art::bridgeButton(zones[zone], art::ButtonState::disabled).get(),
                     art::bridgeButton(zones[zone], art::ButtonState::pressed).get(),
                     art::bridgeButton(zones[zone], art::ButtonState::down).get());
-        this->*bridges[zone] = &b;
+        this->*bridgeButtons[zone] = &b;
     }
 
     // Zone summaries below "ExIN": they only repeat an input's attenuation.

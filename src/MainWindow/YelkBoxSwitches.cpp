@@ -3,10 +3,15 @@
 #include "MainWindow/YelkBox.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <glib.h>
+
 #include "MainWindow/Artwork.h"
+#include "SettingsFile/Settings.h"
 
 namespace yelk {
 
@@ -48,6 +53,39 @@ constexpr std::array<RowLabel, 7> rowLabels{{
     {&TYelkBox::Label24, "Label24", 128, 216, 12},
     {&TYelkBox::Label23, "Label23", 128, 236, 11},
 }};
+
+// Member k (1..4) of a family.
+template <class C> C& member(const TYelkBox& box, const Members<C>& family, int k) {
+    return *(box.*family.at(static_cast<std::size_t>(k - 1)));
+}
+
+// What switch k does in the channel shown.
+std::int8_t& actionOf(int k) {
+    return settings.audioChannels[currentChannel].switchAction[k];
+}
+
+// "0s" for no change as for no delay.
+std::string delayText(int action) {
+    return action == 0 ? "0s" : std::to_string(std::abs(action) - 1) + "s";
+}
+
+// Bit k - 1 of an option bit set.
+void setBit(std::uint8_t& bits, int k, bool set) {
+    const auto bit = static_cast<std::uint8_t>(1u << (k - 1));
+    bits = static_cast<std::uint8_t>(set ? bits | bit : bits & ~bit);
+}
+
+// The longest start of `text` that fits into a name without splitting a character.
+std::string_view nameFrom(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const auto next =
+            static_cast<std::size_t>(g_utf8_next_char(text.data() + end) - text.data());
+        if (next > TShortName::capacity || next > text.size()) break;
+        end = next;
+    }
+    return text.substr(0, end);
+}
 
 } // namespace
 
@@ -146,6 +184,107 @@ void TYelkBox::SMode(bool fourSwitches) {
     }
     for (plat::TControl* c : fourSwitchOnly)
         c->setVisible(fourSwitches);
+}
+
+void TYelkBox::ConnectSwitchHandlers() {
+    for (int k = 1; k <= 4; ++k) {
+        member(*this, onOffButtons, k).OnClick = [this, k](plat::TObject*) { OnOffButtonClick(k); };
+        member(*this, activateBoxes, k).OnChange = [this, k](plat::TObject*) {
+            CheckBoxAktChange(k);
+        };
+        member(*this, delayFields, k).OnClick = [this, k](plat::TObject*) { DelayFieldClick(k); };
+        member(*this, nameFields, k).OnChange = [this, k](plat::TObject*) { SwitchNameChange(k); };
+        member(*this, standbyBoxes, k).OnChange = [this, k](plat::TObject*) {
+            CheckBoxAusStbChange(k);
+        };
+        member(*this, offBoxes, k).OnChange = [this, k](plat::TObject*) {
+            CheckBoxAusAusChange(k);
+        };
+        member(*this, phaseBoxes, k).OnChange = [this, k](plat::TObject*) {
+            CheckBoxPhaseChange(k);
+        };
+    }
+    Image14->OnDblClick = [this](plat::TObject* sender) { Image14DblClick(sender); };
+    Image15->OnDblClick = [this](plat::TObject* sender) { Image15DblClick(sender); };
+}
+
+void TYelkBox::ShowSwitchAction(int k, int action) {
+    member(*this, activateBoxes, k).setChecked(action != 0);
+    auto& button = member(*this, onOffButtons, k);
+    button.setEnabled(action != 0);
+    button.setDown(action > 0);
+    auto& delay = member(*this, delayFields, k);
+    delay.setEnabled(action != 0);
+    delay.setText(delayText(action));
+}
+
+// The button gives the sign, the slider the magnitude; no change stays no change.
+void TYelkBox::OnOffButtonClick(int k) {
+    std::int8_t& action = actionOf(k);
+    const int magnitude = std::abs(action);
+    action =
+        static_cast<std::int8_t>(member(*this, onOffButtons, k).Down() ? magnitude : -magnitude);
+    member(*this, delayFields, k).setText(delayText(action));
+}
+
+// Activating starts at "off, no delay"; deactivating forgets direction and delay.
+void TYelkBox::CheckBoxAktChange(int k) {
+    if (updatingUI) return;
+    auto& box = member(*this, activateBoxes, k);
+    auto& button = member(*this, onOffButtons, k);
+    auto& delay = member(*this, delayFields, k);
+    button.setEnabled(box.Checked());
+    delay.setEnabled(box.Checked());
+    actionOf(k) = box.Checked() ? -1 : 0;
+    button.setDown(false);
+    OnOffButtonClick(k);
+}
+
+void TYelkBox::DelayFieldClick(int k) {
+    const plat::TEdit& delay = member(*this, delayFields, k);
+    MoveTB1(delay.Left() + 175, delay.Top() + 50, std::abs(actionOf(k)) - 1, delayTagBase + k, 0,
+            5);
+}
+
+void TYelkBox::SwitchNameChange(int k) {
+    settings.switchName[k - 1] = nameFrom(member(*this, nameFields, k).Text());
+}
+
+// A switch that goes off at standby goes off at off too: that box is then ticked and greyed.
+void TYelkBox::CheckBoxAusStbChange(int k) {
+    if (updatingUI) return;
+    TDeviceOptions& o = settings.deviceOptions;
+    const bool checked = member(*this, standbyBoxes, k).Checked();
+    if (k == 1) o.switch1StandbyFlag = checked ? 1 : 0;
+    setBit(o.switchOffAtStandby, k, checked);
+    auto& offAtOff = member(*this, offBoxes, k);
+    // Runs the off-at-off box's own handler, which stores its bit.
+    offAtOff.setChecked(checked);
+    offAtOff.setEnabled(!checked);
+}
+
+void TYelkBox::CheckBoxAusAusChange(int k) {
+    if (updatingUI) return;
+    setBit(settings.deviceOptions.switchOffAtOff, k, member(*this, offBoxes, k).Checked());
+}
+
+void TYelkBox::CheckBoxPhaseChange(int k) {
+    if (updatingUI) return;
+    setBit(settings.deviceOptions.switchPhase, k, member(*this, phaseBoxes, k).Checked());
+}
+
+// The model changes only what is shown and what is saved as the model: the actions, names and
+// options of switches 2 to 4 stay for the four-switch model's return.
+void TYelkBox::Image14DblClick(plat::TObject*) {
+    SMode(false);
+    settings.deviceOptions.switchModeFlag = 0;
+    settings.deviceOptions.switchCount = 1;
+}
+
+void TYelkBox::Image15DblClick(plat::TObject*) {
+    SMode(true);
+    settings.deviceOptions.switchModeFlag = 32;
+    settings.deviceOptions.switchCount = 4;
 }
 
 } // namespace yelk

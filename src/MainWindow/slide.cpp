@@ -1,5 +1,7 @@
 #include "MainWindow/slide.h"
 
+#include "MainWindow/YelkBox.h"
+
 namespace yelk {
 
 TSliderBox* SliderBox = nullptr;
@@ -23,12 +25,25 @@ TSliderBox::TSliderBox()
     OnClose = [this](plat::TObject* sender, plat::TCloseAction& action) {
         FormClose(sender, action);
     };
+    TrackBar1.OnChange = [this](plat::TObject* sender) { TrackBar1Change(sender); };
     OnShow = [this](plat::TObject*) { TrackBar1.SetFocus(); };
 }
 
 void TSliderBox::FormClose(plat::TObject*, plat::TCloseAction&) {
     // A closed slider edits nothing: the set-up of the next showing must not store.
     TrackBar1.setTag(0);
+}
+
+void TSliderBox::TrackBar1Change(plat::TObject*) {
+    if (!YelkBox) return;
+    TYelkBox& main = *YelkBox;
+    main.StoreSliderValue(TrackBar1.Tag(), TrackBar1.Position());
+    main.ShowAttenuations();
+    // A delay is stored positive; each switch takes its sign back from its On/Off button.
+    for (int k = 1; k <= 4; ++k)
+        main.OnOffButtonClick(k);
+    // The summaries copy the input texts, which must be rewritten first.
+    main.SetExinDamp();
 }
 
 } // namespace yelk

@@ -1,7 +1,8 @@
 #pragma once
 // The slider dialog: one track bar that edits one whole number, with its range and unit above it.
-// The main window sets it up, connects TrackBar1.OnChange and shows it modally; the track bar's
-// Tag names the value being edited and is 0 whenever the dialog is closed.
+// The main window sets it up and shows it modally (TYelkBox::MoveTB1); the track bar's Tag names
+// the value being edited and is 0 whenever the dialog is closed. Every movement is stored at once:
+// there is no cancel.
 
 #include "Platform/Platform.h"
 
@@ -12,6 +13,8 @@ class TSliderBox : public plat::TForm {
     TSliderBox();
 
     void FormClose(plat::TObject* sender, plat::TCloseAction& action);
+    // Stores the position into the value the tag names and refreshes the main window's texts.
+    void TrackBar1Change(plat::TObject* sender);
 
     plat::TTrackBar& TrackBar1;
     plat::TLabel& Label1; // minimum

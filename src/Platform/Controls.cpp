@@ -566,6 +566,7 @@ TTrackBar::TTrackBar(TWinControl* parent) : TControl(parent) {
     attach(scale_);
     applyRange();
     connect(scale_, "value-changed", G_CALLBACK(valueChangedThunk), this);
+    connect(scale_, "change-value", G_CALLBACK(changeValueThunk), this);
 }
 
 void TTrackBar::setHorizontal(bool horizontal) {
@@ -617,6 +618,29 @@ void TTrackBar::setPosition(int position) {
 void TTrackBar::setPageSize(int pageSize) {
     pageSize_ = pageSize;
     applyRange();
+}
+
+// With tick marks GTK pages from one mark to the next. A page is PageSize positions, for the
+// keyboard (Page Up, Page Down) as for a click on the track.
+gboolean TTrackBar::changeValueThunk(GtkRange* r, GtkScrollType scroll, gdouble value,
+                                     gpointer data) {
+    switch (scroll) {
+    case GTK_SCROLL_PAGE_BACKWARD:
+    case GTK_SCROLL_PAGE_FORWARD:
+    case GTK_SCROLL_PAGE_UP:
+    case GTK_SCROLL_PAGE_DOWN:
+    case GTK_SCROLL_PAGE_LEFT:
+    case GTK_SCROLL_PAGE_RIGHT:
+        break;
+    default:
+        return FALSE;
+    }
+    auto* self = static_cast<TTrackBar*>(data);
+    const double now = gtk_range_get_value(r);
+    if (value == now) return FALSE;
+    const int step = value > now ? self->pageSize_ : -self->pageSize_;
+    gtk_range_set_value(r, std::clamp(self->position_ + step, self->min_, self->max_));
+    return TRUE;
 }
 
 void TTrackBar::valueChangedThunk(GtkRange* r, gpointer data) {

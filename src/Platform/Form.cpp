@@ -88,6 +88,10 @@ void TForm::setPosition(int left, int top) {
     gtk_window_move(GTK_WINDOW(window_), left, top);
 }
 
+void TForm::GetScreenPosition(int& left, int& top) const {
+    gtk_window_get_position(GTK_WINDOW(window_), &left, &top);
+}
+
 void TForm::SetBounds(int left, int top, int width, int height) {
     setPosition(left, top);
     if (width >= 0 && height >= 0) setClientSize(width, height);

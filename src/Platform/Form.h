@@ -73,6 +73,8 @@ class TForm : public TWinControl {
     void setClientSize(int width, int height);
     // Window position on the screen (the frame's top-left corner, as the window manager reports).
     void setPosition(int left, int top);
+    // Where the frame's top-left corner is now, wherever the user or the window manager put it.
+    void GetScreenPosition(int& left, int& top) const;
     void SetBounds(int left, int top, int width, int height) override;
 
     // Show() / Hide() / setVisible() (inherited) show the form non-modally (OnShow runs when it

@@ -355,6 +355,7 @@ class TTrackBar : public TControl {
 
   private:
     static void valueChangedThunk(GtkRange*, gpointer);
+    static gboolean changeValueThunk(GtkRange*, GtkScrollType, gdouble, gpointer);
     void applyRange();
     GtkWidget* scale_ = nullptr;
     int min_ = 0, max_ = 10, position_ = 0, pageSize_ = 2;
