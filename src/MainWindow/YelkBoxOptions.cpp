@@ -75,10 +75,10 @@ struct OptionList {
     Then then;
 };
 
-// The value of item `index` in a table of device values; an item beyond it stores nothing.
+// The value of item `index` in a table of device values; an index outside it stores nothing.
 template <std::size_t N>
 void pick(const std::array<std::uint8_t, N>& table, int index, std::uint8_t& field) {
-    if (index < static_cast<int>(N)) field = table[static_cast<std::size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(N)) field = table[static_cast<std::size_t>(index)];
 }
 
 std::uint8_t lowByte(int value) {
