@@ -25,6 +25,13 @@ GObjectRef<GdkPixbuf> swatch(TColor c) {
 TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
     combo_ = gtk_combo_box_text_new_with_entry();
     entry_ = gtk_bin_get_child(GTK_BIN(combo_));
+    // One Tab stop per box, its text field; the keyboard opens the list with Alt+Down.
+    gtk_container_forall(
+        GTK_CONTAINER(combo_),
+        [](GtkWidget* w, gpointer) {
+            if (GTK_IS_BUTTON(w)) gtk_widget_set_can_focus(w, FALSE);
+        },
+        nullptr);
     styleTargets_ = {entry_, combo_};
     attach(combo_, entry_);
     connect(combo_, "changed", G_CALLBACK(comboChangedThunk), this);

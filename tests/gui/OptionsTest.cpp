@@ -6,6 +6,8 @@
 #include "LanguageTexts/LanguageTexts.h"
 #include "SettingsFile/SettingsImage.h"
 
+#include <gdk/gdkkeysyms.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -305,6 +307,36 @@ TEST_F(Options, RoutingRowsFollowTheirEnableBoxes) {
     expectRow(5, {false, "", "", 99, false});
     // Every row is refreshed, not only the one ticked.
     expectRow(1, {true, "vol+", "09 Camera", 40, true});
+}
+
+// Tab runs through the values row by row, then down the enable boxes; disabled rows are
+// passed over.
+TEST_F(Options, TabOrderOfTheRoutingWindow) {
+    Start();
+    IRouteBox->Show();
+    settle();
+    GtkWindow* window = IRouteBox->Window();
+    auto focused = [window]() -> plat::TControl* {
+        GtkWidget* focus = gtk_window_get_focus(window);
+        for (int n = 1; n <= 16; ++n)
+            for (plat::TControl* c : std::initializer_list<plat::TControl*>{
+                     &IRouteBox->CheckBox(n), &IRouteBox->ComboBox(n), &IRouteBox->ComboBoxSub(n),
+                     &IRouteBox->SpinEdit(n)})
+                if (focus && (focus == c->Widget() || gtk_widget_is_ancestor(focus, c->Widget())))
+                    return c;
+        return nullptr;
+    };
+    IRouteBox->ComboBox(1).SetFocus();
+    const std::vector<plat::TControl*> expected = {
+        &IRouteBox->ComboBoxSub(1), &IRouteBox->SpinEdit(1), &IRouteBox->ComboBox(2),
+        &IRouteBox->ComboBoxSub(2), &IRouteBox->SpinEdit(2), &IRouteBox->CheckBox(1),
+        &IRouteBox->CheckBox(2),    &IRouteBox->CheckBox(3)};
+    std::vector<plat::TControl*> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        pressKey(GTK_WIDGET(window), GDK_KEY_Tab);
+        visited.push_back(focused());
+    }
+    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(Options, TimerRule) {
