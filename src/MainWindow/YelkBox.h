@@ -10,6 +10,7 @@
 // Ownership: main() owns the one instance (a std::unique_ptr); the global `YelkBox` is a plain
 // non-owning reference to it, set by the constructor and cleared by the destructor.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -85,8 +86,24 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     // Shows the controls of the four-switch model (true) or of the one-switch model (false).
     void SMode(bool fourSwitches);
 
-    // --- settings to controls ---
+    // --- global options and settings to controls ---
+    // Every option control into the settings view: lists, check boxes, the switch group's
+    // option boxes and names, and the enable boxes of the routing window.
     void ParaSet();
+    // The option lists' change handlers, one for all; `list` is the list's row in the table of
+    // option lists (YelkBoxOptions.cpp). Typed text selects no item and stores nothing.
+    void OptionListChange(std::size_t list);
+    // The change handler of CheckBox2..CheckBox5, one for all; `box` is the row in the table of
+    // option flags.
+    void OptionFlagChange(std::size_t box);
+    void ColorBox1Change(plat::TObject* sender);
+    // The hidden "Routing" box shows and hides the routing window.
+    void CheckBox1Change(plat::TObject* sender);
+    // Shows or hides the hidden service controls.
+    void Image41DblClick(plat::TObject* sender);
+    // ColorBox1 follows the brightness: disabled showing "Off" while the display is off, else
+    // enabled showing the stored colour.
+    void ShowDisplayColor();
 
     // --- report ---
     void SpeedButton7Click(plat::TObject* sender);
@@ -190,6 +207,7 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     plat::TComboBox* ComboBoxH1 = nullptr;
 
   private:
+    void ConnectOptionHandlers();
     void ConnectChannelHandlers();
     void ConnectRoutingHandlers();
     void ConnectAttenuationHandlers();

@@ -3,9 +3,12 @@
 #include "MainWindow/YelkBox.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "MainWindow/Artwork.h"
+#include "RouteIt/IRouteBox.h"
+#include "SettingsFile/Settings.h"
 
 namespace yelk {
 
@@ -60,6 +63,105 @@ constexpr std::array<FlagPicture, 4> flags{{
     {&TYelkBox::Image34, "Image34", 710, art::Flag::germany, "deutsch"},
     {&TYelkBox::Image36, "Image36", 742, art::Flag::france, "français"},
     {&TYelkBox::Image37, "Image37", 774, art::Flag::spain, "español"},
+}};
+
+// What follows the store of a picked item.
+enum class Then { nothing, mutingList, displayColor, memoryList };
+
+// An option list: how the picked item goes into the settings, and what follows it.
+struct OptionList {
+    plat::TComboBox* TYelkBox::*box;
+    void (*store)(TDeviceOptions&, const plat::TComboBox&, int index);
+    Then then;
+};
+
+// The value of item `index` in a table of device values; an index outside it stores nothing.
+template <std::size_t N>
+void pick(const std::array<std::uint8_t, N>& table, int index, std::uint8_t& field) {
+    if (index >= 0 && index < static_cast<int>(N)) field = table[static_cast<std::size_t>(index)];
+}
+
+std::uint8_t lowByte(int value) {
+    return static_cast<std::uint8_t>(value);
+}
+
+constexpr std::array<std::int32_t, 3> volumeSteps = {1, 2, 5};
+
+const OptionList optionLists[] = {
+    {&TYelkBox::ComboBox2,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) {
+         if (i < static_cast<int>(volumeSteps.size()))
+             o.volumeStep = volumeSteps[static_cast<std::size_t>(i)];
+         o.volumeStepX2 = lowByte(2 * o.volumeStep);
+     },
+     Then::nothing},
+    {&TYelkBox::ComboBox1,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) { o.volumeUnit = lowByte(i); },
+     Then::mutingList},
+    {&TYelkBox::ComboBox5,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) {
+         o.mutingDifference = lowByte((i + 1) * 20);
+     },
+     Then::nothing},
+    // The number written in the item counts, not its position.
+    {&TYelkBox::ComboBox10,
+     [](TDeviceOptions& o, const plat::TComboBox& box, int i) {
+         const std::string& text = box.Item(i);
+         int value = 0;
+         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+         if (error == std::errc() && end == text.data() + text.size())
+             o.encoderResolution = lowByte(value);
+     },
+     Then::nothing},
+    {&TYelkBox::ComboBox7,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) { o.fadeMode = lowByte(i); },
+     Then::nothing},
+    {&TYelkBox::ComboBox6,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) {
+         pick(brightnessTable, i, o.brightness);
+     },
+     Then::displayColor},
+    {&TYelkBox::ComboBox8,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) {
+         pick(textTimeTable, i, o.textRemainTime);
+     },
+     Then::nothing},
+    {&TYelkBox::ComboBox12,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) { pick(timerTable, i, o.standbyAfter); },
+     Then::nothing},
+    {&TYelkBox::ComboBox9,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) { pick(timerTable, i, o.powerOffAfter); },
+     Then::nothing},
+    {&TYelkBox::ComboBox13,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) { o.afterPowerOn = lowByte(i); },
+     Then::nothing},
+    {&TYelkBox::ComboBox3,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) { o.rc5Address = lowByte(i); },
+     Then::nothing},
+    {&TYelkBox::ComboBox14,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) { o.memoryCount = lowByte(i + 1); },
+     Then::memoryList},
+    {&TYelkBox::ComboBoxH1,
+     [](TDeviceOptions& o, const plat::TComboBox&, int i) { o.debugLevel = lowByte(i); },
+     Then::nothing},
+};
+
+// An option flag: the value it stores when checked, and the device picture that it swaps
+// (the one shown while checked, the one shown while clear).
+struct OptionFlag {
+    plat::TCheckBox* TYelkBox::*box;
+    std::uint8_t TDeviceOptions::*flag;
+    std::uint8_t value;
+    plat::TImage* TYelkBox::*shownWhenChecked;
+    plat::TImage* TYelkBox::*shownWhenClear;
+};
+
+constexpr std::array<OptionFlag, 4> optionFlags{{
+    {&TYelkBox::CheckBox2, &TDeviceOptions::buttonLightOffFlag, 2, &TYelkBox::Image11,
+     &TYelkBox::Image10},
+    {&TYelkBox::CheckBox3, &TDeviceOptions::fullOffFlag, 4, &TYelkBox::Image12, &TYelkBox::Image13},
+    {&TYelkBox::CheckBox4, &TDeviceOptions::countdownFlag, 8, nullptr, nullptr},
+    {&TYelkBox::CheckBox5, &TDeviceOptions::autoUploadFlag, 16, nullptr, nullptr},
 }};
 
 } // namespace
@@ -174,6 +276,76 @@ void TYelkBox::CreateOptionControls() {
     // An invisible spot over the corner of the channel group; created last so that it lies on
     // top and receives its double clicks.
     Image41 = &add<plat::TImage>(panel, "Image41", 341, 140, 24, 24);
+
+    ConnectOptionHandlers();
+}
+
+void TYelkBox::ConnectOptionHandlers() {
+    for (std::size_t i = 0; i < std::size(optionLists); ++i)
+        (this->*optionLists[i].box)->OnChange = [this, i](plat::TObject*) { OptionListChange(i); };
+    for (std::size_t i = 0; i < optionFlags.size(); ++i)
+        (this->*optionFlags[i].box)->OnChange = [this, i](plat::TObject*) { OptionFlagChange(i); };
+    ColorBox1->OnChange = [this](plat::TObject* sender) { ColorBox1Change(sender); };
+    CheckBox1->OnChange = [this](plat::TObject* sender) { CheckBox1Change(sender); };
+    Image41->OnDblClick = [this](plat::TObject* sender) { Image41DblClick(sender); };
+}
+
+void TYelkBox::OptionListChange(std::size_t list) {
+    const OptionList& o = optionLists[list];
+    const plat::TComboBox& box = *(this->*o.box);
+    const int index = box.ItemIndex();
+    // Typed text leaves no item selected: a stray key must not store a value that no item
+    // stands for, so nothing changes until an item is picked.
+    if (index < 0) return;
+    o.store(settings.deviceOptions, box, index);
+    switch (o.then) {
+    case Then::nothing:
+        break;
+    case Then::mutingList:
+        RebuildMutingList();
+        break;
+    case Then::displayColor:
+        ShowDisplayColor();
+        break;
+    case Then::memoryList:
+        FillMemoryList();
+        break;
+    }
+}
+
+void TYelkBox::ShowDisplayColor() {
+    const bool off = ComboBox6->ItemIndex() == 0;
+    ColorBox1->setEnabled(!off);
+    // The stored colour stays while the display is off and comes back with it.
+    ColorBox1->setItemIndex(off ? 0 : settings.deviceOptions.displayColor);
+}
+
+void TYelkBox::ColorBox1Change(plat::TObject*) {
+    const int index = ColorBox1->ItemIndex();
+    if (index >= 0) settings.deviceOptions.displayColor = lowByte(index);
+}
+
+// The flag is written first, then the device picture follows it.
+void TYelkBox::OptionFlagChange(std::size_t box) {
+    const OptionFlag& f = optionFlags.at(box);
+    const bool checked = (this->*f.box)->Checked();
+    settings.deviceOptions.*f.flag = checked ? f.value : 0;
+    if (!f.shownWhenChecked) return;
+    plat::TImage* going = this->*(checked ? f.shownWhenClear : f.shownWhenChecked);
+    plat::TImage* coming = this->*(checked ? f.shownWhenChecked : f.shownWhenClear);
+    going->Hide();
+    coming->Show();
+}
+
+void TYelkBox::CheckBox1Change(plat::TObject*) {
+    const bool checked = CheckBox1->Checked();
+    settings.deviceOptions.irRoutingEnabled = checked ? 1 : 0;
+    IRouteBox->setVisible(checked);
+}
+
+void TYelkBox::Image41DblClick(plat::TObject*) {
+    ComboBoxH1->setVisible(!ComboBoxH1->Visible());
+    CheckBox1->setVisible(!CheckBox1->Visible());
 }
 
 } // namespace yelk

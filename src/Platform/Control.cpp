@@ -113,6 +113,12 @@ void TControl::setFontColor(TColor color) {
 }
 
 void TControl::setFont(const TFont& font) {
+    // A control shows its parent's font from its creation on: giving it that same font only
+    // makes it its own, which keeps it when the parent's font changes later.
+    if (font == font_) {
+        fontSet_ = true;
+        return;
+    }
     font_ = font;
     fontSet_ = true;
     applyStyle();
@@ -285,6 +291,14 @@ void TControl::detach() {
                 g_signal_handler_disconnect(k.instance, k.id);
     connections_.clear();
     plumbing_.clear();
+}
+
+void TWinControl::setTabOrder(const std::vector<TControl*>& order) {
+    GList* chain = nullptr;
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        chain = g_list_prepend(chain, (*it)->Widget());
+    gtk_container_set_focus_chain(GTK_CONTAINER(client_), chain);
+    g_list_free(chain);
 }
 
 } // namespace plat

@@ -160,6 +160,9 @@ class TWinControl : public TControl {
     virtual int ClientOffsetX() const { return 0; }
     virtual int ClientOffsetY() const { return 0; }
     const std::vector<TControl*>& Children() const { return children_; }
+    // The order in which Tab moves the keyboard focus through these children (by default
+    // the toolkit's, by position).
+    void setTabOrder(const std::vector<TControl*>& order);
 
   protected:
     explicit TWinControl(TWinControl* parent) : TControl(parent) {}

@@ -25,11 +25,19 @@ GObjectRef<GdkPixbuf> swatch(TColor c) {
 TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
     combo_ = gtk_combo_box_text_new_with_entry();
     entry_ = gtk_bin_get_child(GTK_BIN(combo_));
+    // One Tab stop per box, its text field; the keyboard opens the list with Alt+Down.
+    gtk_container_forall(
+        GTK_CONTAINER(combo_),
+        [](GtkWidget* w, gpointer) {
+            if (GTK_IS_BUTTON(w)) gtk_widget_set_can_focus(w, FALSE);
+        },
+        nullptr);
     styleTargets_ = {entry_, combo_};
     attach(combo_, entry_);
     connect(combo_, "changed", G_CALLBACK(comboChangedThunk), this);
     connect(entry_, "changed", G_CALLBACK(entryChangedThunk), this);
     connectAfter(combo_, "notify::popup-shown", G_CALLBACK(popupShownThunk), this);
+    connectAfter(combo_, "map", G_CALLBACK(mapThunk), this);
 }
 
 const std::string& TComboBox::Item(int i) const {
@@ -39,6 +47,7 @@ const std::string& TComboBox::Item(int i) const {
 
 void TComboBox::AddItem(const std::string& item) {
     CodeChange block(*this);
+    ownItems(true);
     items_.push_back(item);
     gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo_), item.c_str());
 }
@@ -51,6 +60,7 @@ void TComboBox::setItems(const std::vector<std::string>& items) {
 
 void TComboBox::Clear() {
     CodeChange block(*this);
+    ownItems(false);
     gtk_list_store_clear(GTK_LIST_STORE(gtk_combo_box_get_model(GTK_COMBO_BOX(combo_))));
     gtk_entry_set_text(GTK_ENTRY(entry_), "");
     items_.clear();
@@ -60,6 +70,7 @@ void TComboBox::Clear() {
 void TComboBox::setItemIndex(int index) {
     if (index < -1 || index >= Count()) return;
     CodeChange block(*this);
+    if (pendingModel_) return showPending(index);
     itemIndex_ = index;
     gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
     if (index == -1) gtk_entry_set_text(GTK_ENTRY(entry_), "");
@@ -77,9 +88,68 @@ void TComboBox::setText(const std::string& text) {
             found = i;
             break;
         }
+    if (pendingModel_) {
+        itemIndex_ = found;
+        gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+        return;
+    }
     itemIndex_ = found;
     gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), found);
     gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+}
+
+void TComboBox::ShareItems(TComboBox& source) {
+    if (&source == this) return;
+    CodeChange block(*this);
+    items_ = source.items_;
+    GtkTreeModel* model = source.pendingModel_
+                              ? source.pendingModel_.get()
+                              : gtk_combo_box_get_model(GTK_COMBO_BOX(source.combo_));
+    // Handing a list to a GTK combo box builds one menu row per item at once.
+    if (gtk_widget_get_mapped(combo_)) {
+        gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), model);
+        pendingModel_ = {};
+    } else {
+        pendingModel_ = GObjectRef<GtkTreeModel>::share(model);
+    }
+    itemIndex_ = -1;
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), -1);
+    gtk_entry_set_text(GTK_ENTRY(entry_), "");
+    sharedItems_ = source.sharedItems_ = true;
+}
+
+void TComboBox::ownItems(bool keepRows) {
+    if (!sharedItems_) return;
+    sharedItems_ = false;
+    pendingModel_ = {};
+    GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
+    if (keepRows)
+        for (const std::string& item : items_) {
+            GtkTreeIter it;
+            gtk_list_store_append(store, &it);
+            gtk_list_store_set(store, &it, 0, item.c_str(), -1);
+        }
+    // A new model drops the selection, not the text.
+    gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), GTK_TREE_MODEL(store));
+    g_object_unref(store); // the combo box holds it
+    if (keepRows) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), itemIndex_);
+}
+
+void TComboBox::showPending(int index) {
+    itemIndex_ = index;
+    gtk_entry_set_text(GTK_ENTRY(entry_),
+                       index < 0 ? "" : items_[static_cast<std::size_t>(index)].c_str());
+}
+
+void TComboBox::mapThunk(GtkWidget*, gpointer data) {
+    auto* self = static_cast<TComboBox*>(data);
+    if (!self->pendingModel_) return;
+    CodeChange block(*self);
+    const std::string text = self->Text();
+    gtk_combo_box_set_model(GTK_COMBO_BOX(self->combo_), self->pendingModel_.get());
+    self->pendingModel_ = {};
+    gtk_combo_box_set_active(GTK_COMBO_BOX(self->combo_), self->itemIndex_);
+    if (self->itemIndex_ < 0) gtk_entry_set_text(GTK_ENTRY(self->entry_), text.c_str());
 }
 
 void TComboBox::setColor(TColor color) {

@@ -104,6 +104,11 @@ class TComboBox : public TControl {
     std::string Text() const;
     // Sets the text; selects the item with exactly that text, else none.
     void setText(const std::string& text);
+    // Offers the items of `source` through the same list instead of a copy of it, and hands that
+    // list to the toolkit only when the box is first shown: many boxes offering one long list
+    // stay cheap while they are hidden. This box loses its selection. Whichever of the two later
+    // changes its items takes a list of its own first.
+    void ShareItems(TComboBox& source);
     // Rows the open list shows at most.
     int DropDownCount() const { return dropDownCount_; }
     void setDropDownCount(int rows) { dropDownCount_ = rows; }
@@ -114,11 +119,19 @@ class TComboBox : public TControl {
     static void comboChangedThunk(GtkComboBox*, gpointer);
     static void entryChangedThunk(GtkEditable*, gpointer);
     static void popupShownThunk(GObject*, GParamSpec*, gpointer);
+    // Gives a box whose list is shared a list of its own, with its rows or empty.
+    void ownItems(bool keepRows);
+    // The shared list into the widget, with the selection made meanwhile.
+    static void mapThunk(GtkWidget*, gpointer);
+    // Shows item `index` (-1: none) in the text field while the list waits to be handed over.
+    void showPending(int index);
+    GObjectRef<GtkTreeModel> pendingModel_;
     GtkWidget* combo_ = nullptr;
     GtkWidget* entry_ = nullptr;
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     int dropDownCount_ = 8;
+    bool sharedItems_ = false;
 };
 
 // A fixed list (no text field) whose rows show a colour swatch beside the name. OnChange only for

@@ -52,6 +52,7 @@ struct TFont {
     bool underline = false;
     // The Pango description string actually used, e.g. "Tahoma, DejaVu Sans Bold 13px".
     std::string pangoDescription() const;
+    bool operator==(const TFont&) const = default;
 };
 
 class TObject {
