@@ -99,6 +99,8 @@ TYelkBox::TYelkBox()
     ConnectChannelHandlers();
     ConnectLanguageHandlers();
     ConnectFileHandlers();
+    ConnectStyleHandlers();
+    ConnectAboutHandlers();
     OnShow = [this](plat::TObject* sender) { FormShow(sender); };
 
     FormCreate();

@@ -59,6 +59,17 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     // --- settings to controls ---
     void ParaSet();
 
+    // --- colour schemes and the about window ---
+    // Recolours the window from the scheme it shows (dark or the desktop's light one) to the
+    // other; the channel list has the focus afterwards.
+    void SwapStyle();
+    void Panel1DblClick(plat::TObject* sender);
+    // The device pictures open the about window.
+    void Image10Click(plat::TObject* sender);
+    void Image11Click(plat::TObject* sender);
+    void Image12Click(plat::TObject* sender);
+    void Image13Click(plat::TObject* sender);
+
     // --- what loading and saving report ---
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowFileError(const std::string& text) override;
@@ -161,6 +172,9 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void ConnectChannelHandlers();
     void ConnectLanguageHandlers();
     void ConnectFileHandlers();
+    void ConnectStyleHandlers();
+    void ConnectAboutHandlers();
+    void ShowAboutBox();
     void SetLanguage(int language);
     // ComboBox5's items for the unit selected in ComboBox1, keeping its position.
     void RebuildMutingList();

@@ -45,7 +45,7 @@ TAboutBox::TAboutBox()
     for (plat::TStaticText* text : {&StaticText2, &StaticText3, &StaticText1})
         text->setFont(verdana13);
     StaticText2.setCaption("Entwickelt und produziert von ");
-    StaticText3.setCaption("Dipl.-Ing. A. Beispiel");
+    StaticText3.setCaption("dem YelkI-Entwicklerteam");
     StaticText1.setCaption("100% made in Germany");
 
     Image1.setPicture(art::makerLogo().get());
@@ -60,15 +60,18 @@ TAboutBox::TAboutBox()
     Label1.setFontColor(plat::clBlue);
     Label1.setHandCursor(true);
     Label1.setCaption(std::string(makerWebAddress));
+    // The link is never cut: it grows to the right, where the window has room to the button.
+    Label1.setWidth(-1);
+    if (Label1.Width() < 140) Label1.setWidth(140);
     Label1.OnClick = [this](plat::TObject* sender) { Label1Click(sender); };
 }
 
 void TAboutBox::Label1Click(plat::TObject*) {
     std::string path;
     std::string params;
-    // No browser found leaves the path empty; starting the line then fails, and that error is
-    // what the user sees.
-    FindBrowser(path, params);
+    // The user learns why nothing opens; the about window stays open behind the error dialog.
+    if (!FindBrowser(path, params))
+        throw plat::EProcessError("No web browser found: set BROWSER or install xdg-open.");
     plat::DebugLn("Path=" + path + " Params=" + params);
     StartProcess(browserCommandLine(path, params, makerWebAddress));
 }

@@ -108,6 +108,7 @@ class TComboBox : public TControl {
     int DropDownCount() const { return dropDownCount_; }
     void setDropDownCount(int rows) { dropDownCount_ = rows; }
     void setColor(TColor color) override;
+    void SetFocus() override;
     TNotifyEvent OnChange;
 
   private:
