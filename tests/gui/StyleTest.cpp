@@ -265,12 +265,19 @@ TEST_F(About, EveryDevicePictureOpensItWithTheVersion) {
         settle();
         ASSERT_TRUE(picture->Visible());
         AboutBox->LabelV.setCaption("V0.0");
-        bool shown = false, modal = false;
+        bool shown = false, modal = false, linkWhole = false;
         std::string version;
         OnModal([&](GtkWidget* w) {
             shown = w == GTK_WIDGET(AboutBox->Window()) && AboutBox->Visible();
             modal = AboutBox->IsModal() && gtk_window_get_modal(AboutBox->Window());
             version = AboutBox->LabelV.Caption();
+            // The link shows the whole address.
+            GtkWidget* link = gtk_bin_get_child(GTK_BIN(AboutBox->Label1.Widget()));
+            int textWidth = 0;
+            pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(link)), &textWidth, nullptr);
+            GtkAllocation at;
+            gtk_widget_get_allocation(link, &at);
+            linkWhole = at.width >= textWidth;
             saveShot(*AboutBox, "AboutBox");
             AboutBox->BitBtn1.Click();
         });
@@ -279,6 +286,7 @@ TEST_F(About, EveryDevicePictureOpensItWithTheVersion) {
         EXPECT_TRUE(shown);
         EXPECT_TRUE(modal);
         EXPECT_EQ(version, "V1.5.0");
+        EXPECT_TRUE(linkWhole);
         EXPECT_FALSE(AboutBox->Visible());
     }
     EXPECT_EQ(AboutBox->Caption(), "AboutBox");
