@@ -1,5 +1,7 @@
 #include "MainWindow/about.h"
 
+#include <glib.h>
+
 #include "MainWindow/Artwork.h"
 
 namespace yelk {
@@ -21,7 +23,16 @@ std::string browserCommandLine(const std::string& path, const std::string& param
     else
         withAddress.erase(at, 2);
     withAddress.insert(at, address);
-    return path + " " + withAddress;
+    // The line is split into arguments at blanks: a path with a blank or a quote in it (a
+    // browser under "Program Files" or a home folder with a space) goes in quoted, so that
+    // it stays one argument.
+    std::string program = path;
+    if (program.find_first_of(" \t\n'\"\\") != std::string::npos) {
+        gchar* quoted = g_shell_quote(path.c_str());
+        program = quoted;
+        g_free(quoted);
+    }
+    return program + " " + withAddress;
 }
 
 TAboutBox::TAboutBox()

@@ -12,8 +12,9 @@ namespace yelk {
 
 inline constexpr std::string_view makerWebAddress = "https://www.example.com";
 
-// The browser command line for `address`: the path, one blank, and the template with its first
-// "%s" replaced by the address (the address in front of it when it has none).
+// The browser command line for `address`: the path (quoted when it holds a blank or a quote),
+// one blank, and the template with its first "%s" replaced by the address (the address in
+// front of it when it has none).
 std::string browserCommandLine(const std::string& path, const std::string& params,
                                std::string_view address);
 

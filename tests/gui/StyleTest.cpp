@@ -293,6 +293,45 @@ TEST_F(About, EveryDevicePictureOpensItWithTheVersion) {
     EXPECT_EQ(AboutBox->Label1.Caption(), "https://www.example.com");
 }
 
+// A browser in a folder whose name holds a blank and a quote starts, with the address as its
+// one argument.
+TEST_F(About, ABrowserPathWithBlanksStaysOneProgram) {
+    const std::filesystem::path folder = dir / "web browsers" / "it's here";
+    std::filesystem::create_directories(folder);
+    const std::string browser = (folder / "browser").string();
+    const std::string record = path("arguments");
+    {
+        std::ofstream script(browser);
+        script << "#!/bin/sh\nprintf '%s|' \"$0\" \"$@\" > '" << record << ".tmp'\n"
+               << "mv '" << record << ".tmp' '" << record << "'\n";
+    }
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    AboutBox->FindBrowser = [&](std::string& p, std::string& params) {
+        p = browser;
+        params = "%s";
+        return true;
+    };
+    AboutBox->StartProcess = savedStart;
+    plat::Application::clearLastError();
+    plat::Application::setErrorDialogSuppressed(true);
+    AboutBox->Show();
+    settle();
+    testing::internal::CaptureStderr();
+    userClick(AboutBox->Label1.Widget());
+    const std::string debug = testing::internal::GetCapturedStderr();
+    AboutBox->Hide();
+    plat::Application::setErrorDialogSuppressed(false);
+    EXPECT_EQ(plat::Application::lastErrorText(), "");
+    EXPECT_EQ(debug.substr(0, debug.find('\n') + 1), "Path=" + browser + " Params=%s\n");
+    std::string recorded;
+    for (int i = 0; i < 250 && recorded.empty(); ++i) {
+        std::ifstream in(record);
+        std::getline(in, recorded);
+        if (recorded.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(recorded, browser + "|https://www.example.com|");
+}
+
 // A browser that cannot be started is reported with the reason, and the about window stays.
 TEST_F(About, ABrowserThatCannotStartIsReportedAndTheWindowStays) {
     struct Case {
