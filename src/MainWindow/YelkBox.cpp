@@ -99,9 +99,9 @@ TYelkBox::TYelkBox()
     ConnectChannelHandlers();
     ConnectLanguageHandlers();
     ConnectFileHandlers();
+    OnShow = [this](plat::TObject* sender) { FormShow(sender); };
     ConnectStyleHandlers();
     ConnectAboutHandlers();
-    OnShow = [this](plat::TObject* sender) { FormShow(sender); };
 
     FormCreate();
 }

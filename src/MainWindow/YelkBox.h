@@ -59,6 +59,12 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     // --- settings to controls ---
     void ParaSet();
 
+    // --- what loading and saving report ---
+    void ShowMessage(const std::string& text, const std::string& caption) override;
+    void ShowFileError(const std::string& text) override;
+    void SetCaption(const std::string& caption) override;
+    void ShowLoadedSettings() override;
+
     // --- colour schemes and the about window ---
     // Recolours the window from the scheme it shows (dark or the desktop's light one) to the
     // other; the channel list has the focus afterwards.
@@ -69,12 +75,6 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void Image11Click(plat::TObject* sender);
     void Image12Click(plat::TObject* sender);
     void Image13Click(plat::TObject* sender);
-
-    // --- what loading and saving report ---
-    void ShowMessage(const std::string& text, const std::string& caption) override;
-    void ShowFileError(const std::string& text) override;
-    void SetCaption(const std::string& caption) override;
-    void ShowLoadedSettings() override;
 
     // The creation handler: caption, colours of the jack strip and of the amber wires.
     void FormCreate();
@@ -172,9 +172,6 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void ConnectChannelHandlers();
     void ConnectLanguageHandlers();
     void ConnectFileHandlers();
-    void ConnectStyleHandlers();
-    void ConnectAboutHandlers();
-    void ShowAboutBox();
     void SetLanguage(int language);
     // ComboBox5's items for the unit selected in ComboBox1, keeping its position.
     void RebuildMutingList();
@@ -182,6 +179,9 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void FillChannelList();
     // The memory list from the settings, no row selected.
     void FillMemoryList();
+    void ConnectStyleHandlers();
+    void ConnectAboutHandlers();
+    void ShowAboutBox();
     // The activate box, On/Off button and delay field of switch k for action a.
     void ShowSwitchAction(int k, int action);
     // Asks for a new name; true when the user confirmed, with the typed text in `result`.
