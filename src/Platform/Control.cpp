@@ -167,10 +167,12 @@ void TControl::applyStyle() {
             gtk_widget_modify_fg(t, state, fg);
             gtk_widget_modify_text(t, state, fg);
         }
-        // Selected text and rows of a control that is not focused are drawn in the ACTIVE state,
+        // Selected text and rows of a field that is not focused are drawn in the ACTIVE state,
         // which many themes make pale: on our own colours they take the focused selection's.
+        // (Buttons draw their pressed face in that state: they keep the theme's.)
         GtkStyle* theme = gtk_rc_get_style(t);
-        const bool ownSelection = !IsSymbolic(color_) && theme;
+        const bool ownSelection =
+            !IsSymbolic(color_) && theme && (GTK_IS_ENTRY(t) || GTK_IS_TREE_VIEW(t));
         gtk_widget_modify_base(t, GTK_STATE_ACTIVE,
                                ownSelection ? &theme->base[GTK_STATE_SELECTED] : nullptr);
         gtk_widget_modify_text(t, GTK_STATE_ACTIVE,

@@ -162,6 +162,7 @@ class TCheckBox : public TControl {
     TNotifyEvent OnChange;
 
   private:
+    void applyStyle() override;
     static void toggledThunk(GtkToggleButton*, gpointer);
     std::string caption_;
     GtkWidget* check_ = nullptr;

@@ -196,6 +196,17 @@ TEST_F(Style, DarkSchemeKeepsEveryTextReadable) {
         GtkStyle* st = gtk_widget_get_style(p.widget);
         EXPECT_GE(contrast(st->text[p.state], st->base[p.state]), 4.5);
     }
+    // Check box captions lie on the group's background, checked or not.
+    ASSERT_TRUE(YelkBox->CheckBox5->Checked());
+    ASSERT_FALSE(YelkBox->CheckBox3->Checked());
+    const GdkColor background = gdk(darkBackground);
+    for (plat::TCheckBox* box : {YelkBox->CheckBox5, YelkBox->CheckBox3}) {
+        SCOPED_TRACE(box->Name());
+        GtkWidget* caption = styled(*box);
+        EXPECT_GE(
+            contrast(gtk_widget_get_style(caption)->fg[gtk_widget_get_state(caption)], background),
+            4.5);
+    }
     // The colour box draws its chosen row over a button.
     GtkWidget* button = nullptr;
     gtk_container_forall(
