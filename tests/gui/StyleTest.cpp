@@ -111,6 +111,11 @@ class Style : public Editor {
             GtkWidget* w = styled(*c);
             GtkRcStyle* rc = gtk_widget_get_modifier_style(w);
             const plat::TColor own = c->Color(), font = c->FontColor();
+            if (plat::IsSymbolic(own) && plat::IsSymbolic(font)) {
+                for (GtkStateType state :
+                     {GTK_STATE_NORMAL, GTK_STATE_ACTIVE, GTK_STATE_INSENSITIVE})
+                    EXPECT_EQ(rc->color_flags[state], 0) << "state " << state;
+            }
             if (plat::IsSymbolic(own)) {
                 EXPECT_EQ(rc->color_flags[GTK_STATE_NORMAL] & (GTK_RC_BG | GTK_RC_BASE), 0);
             } else {
