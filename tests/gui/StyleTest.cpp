@@ -6,7 +6,6 @@
 #include "SettingsFile/SettingsImage.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 
 namespace yelk::test {
@@ -194,20 +193,20 @@ TEST_F(Style, DarkSchemeKeepsEveryTextReadable) {
         {"disabled summary", YelkBox->EditRed->Widget(), GTK_STATE_INSENSITIVE},
         {"selected row", list, GTK_STATE_SELECTED},
         {"selected row, list unfocused", list, GTK_STATE_ACTIVE},
-        {"label", styled(*YelkBox->Label4), GTK_STATE_NORMAL},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.what);
         GtkStyle* st = gtk_widget_get_style(p.widget);
         EXPECT_GE(contrast(st->text[p.state], st->base[p.state]), 4.5);
     }
-    // Check box captions lie on the group's background, checked or not.
+    // Labels and check box captions, checked or not, are drawn on the background.
     ASSERT_TRUE(YelkBox->CheckBox5->Checked());
     ASSERT_FALSE(YelkBox->CheckBox3->Checked());
     const GdkColor background = gdk(darkBackground);
-    for (plat::TCheckBox* box : {YelkBox->CheckBox5, YelkBox->CheckBox3}) {
-        SCOPED_TRACE(box->Name());
-        GtkWidget* caption = styled(*box);
+    for (plat::TControl* control : std::initializer_list<plat::TControl*>{
+             YelkBox->Label4, YelkBox->CheckBox5, YelkBox->CheckBox3}) {
+        SCOPED_TRACE(control->Name());
+        GtkWidget* caption = styled(*control);
         EXPECT_GE(
             contrast(gtk_widget_get_style(caption)->fg[gtk_widget_get_state(caption)], background),
             4.5);
