@@ -101,6 +101,8 @@ TYelkBox::TYelkBox()
     ConnectFileHandlers();
     ConnectReportHandlers();
     OnShow = [this](plat::TObject* sender) { FormShow(sender); };
+    ConnectStyleHandlers();
+    ConnectAboutHandlers();
 
     FormCreate();
 }

@@ -114,6 +114,17 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void SetCaption(const std::string& caption) override;
     void ShowLoadedSettings() override;
 
+    // --- colour schemes and the about window ---
+    // Recolours the window from the scheme it shows (dark or the desktop's light one) to the
+    // other; the channel list has the focus afterwards.
+    void SwapStyle();
+    void Panel1DblClick(plat::TObject* sender);
+    // The device pictures open the about window.
+    void Image10Click(plat::TObject* sender);
+    void Image11Click(plat::TObject* sender);
+    void Image12Click(plat::TObject* sender);
+    void Image13Click(plat::TObject* sender);
+
     // The creation handler: caption, colours of the jack strip and of the amber wires.
     void FormCreate();
     // Centres each arrow picture Image1..Image9 on its wire Shape118..Shape126.
@@ -222,6 +233,9 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void FillChannelList();
     // The memory list from the settings, no row selected.
     void FillMemoryList();
+    void ConnectStyleHandlers();
+    void ConnectAboutHandlers();
+    void ShowAboutBox();
     // The activate box, On/Off button and delay field of switch k for action a.
     void ShowSwitchAction(int k, int action);
     // Asks for a new name; true when the user confirmed, with the typed text in `result`.

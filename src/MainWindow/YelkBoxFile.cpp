@@ -13,6 +13,7 @@ void TYelkBox::ConnectFileHandlers() {
 }
 
 void TYelkBox::FormShow(plat::TObject*) {
+    SwapStyle();
     SetSettingsView(this);
     SetDefaults();
     ParaSet();

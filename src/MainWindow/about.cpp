@@ -1,5 +1,7 @@
 #include "MainWindow/about.h"
 
+#include <glib.h>
+
 #include "MainWindow/Artwork.h"
 
 namespace yelk {
@@ -21,7 +23,16 @@ std::string browserCommandLine(const std::string& path, const std::string& param
     else
         withAddress.erase(at, 2);
     withAddress.insert(at, address);
-    return path + " " + withAddress;
+    // The line is split into arguments at blanks: a path with a blank or a quote in it (a
+    // browser under "Program Files" or a home folder with a space) goes in quoted, so that
+    // it stays one argument.
+    std::string program = path;
+    if (program.find_first_of(" \t\n'\"\\") != std::string::npos) {
+        gchar* quoted = g_shell_quote(path.c_str());
+        program = quoted;
+        g_free(quoted);
+    }
+    return program + " " + withAddress;
 }
 
 TAboutBox::TAboutBox()
@@ -45,7 +56,7 @@ TAboutBox::TAboutBox()
     for (plat::TStaticText* text : {&StaticText2, &StaticText3, &StaticText1})
         text->setFont(verdana13);
     StaticText2.setCaption("Entwickelt und produziert von ");
-    StaticText3.setCaption("Dipl.-Ing. A. Beispiel");
+    StaticText3.setCaption("dem YelkI-Entwicklerteam");
     StaticText1.setCaption("100% made in Germany");
 
     Image1.setPicture(art::makerLogo().get());
@@ -60,15 +71,18 @@ TAboutBox::TAboutBox()
     Label1.setFontColor(plat::clBlue);
     Label1.setHandCursor(true);
     Label1.setCaption(std::string(makerWebAddress));
+    // The link is never cut: it grows to the right, where the window has room to the button.
+    Label1.setWidth(-1);
+    if (Label1.Width() < 140) Label1.setWidth(140);
     Label1.OnClick = [this](plat::TObject* sender) { Label1Click(sender); };
 }
 
 void TAboutBox::Label1Click(plat::TObject*) {
     std::string path;
     std::string params;
-    // No browser found leaves the path empty; starting the line then fails, and that error is
-    // what the user sees.
-    FindBrowser(path, params);
+    // The user learns why nothing opens; the about window stays open behind the error dialog.
+    if (!FindBrowser(path, params))
+        throw plat::EProcessError("No web browser found: set BROWSER or install xdg-open.");
     plat::DebugLn("Path=" + path + " Params=" + params);
     StartProcess(browserCommandLine(path, params, makerWebAddress));
 }

@@ -10,10 +10,11 @@
 
 namespace yelk {
 
-inline constexpr std::string_view makerWebAddress = "https://yelki.example";
+inline constexpr std::string_view makerWebAddress = "https://www.example.com";
 
-// The browser command line for `address`: the path, one blank, and the template with its first
-// "%s" replaced by the address (the address in front of it when it has none).
+// The browser command line for `address`: the path (quoted when it holds a blank or a quote),
+// one blank, and the template with its first "%s" replaced by the address (the address in
+// front of it when it has none).
 std::string browserCommandLine(const std::string& path, const std::string& params,
                                std::string_view address);
 
@@ -32,8 +33,8 @@ class TAboutBox : public plat::TForm {
     plat::TBitBtn& BitBtn1;
     plat::TLabel& Label1;
 
-    // Where the browser comes from and how it is started. Tests replace them so that no browser
-    // runs; the program keeps the platform's.
+    // Where the browser comes from (false: none found) and how it is started. Tests replace them so
+    // that no browser runs; the program keeps the platform's.
     std::function<bool(std::string& path, std::string& params)> FindBrowser =
         plat::FindDefaultBrowser;
     std::function<void(const std::string& commandLine)> StartProcess = [](const std::string& line) {

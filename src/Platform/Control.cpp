@@ -141,6 +141,15 @@ void TControl::setFont(const TFont& font) {
 void TControl::applyStyle() {
     PangoFontDescription* desc =
         pango_font_description_from_string(font_.pangoDescription().c_str());
+    const GdkColor own = toGdk(color_);
+    const GdkColor font = toGdk(fontColor_);
+    // A dimmed text needs the colour it is drawn on: the control's own, else the nearest
+    // parent's (a check box on a coloured group).
+    TColor under = color_;
+    for (const TControl* p = parent_; p && IsSymbolic(under); p = p->parent_)
+        under = p->color_;
+    const bool dimmedFont = !IsSymbolic(fontColor_) && !IsSymbolic(under);
+    const GdkColor dimmed = toGdk(Blend(fontColor_, under, 0.8));
     for (GtkWidget* t : styleTargets_) {
         gtk_widget_modify_font(t, desc);
         // A font description cannot carry underlining: labels take it as an attribute.
@@ -151,22 +160,29 @@ void TControl::applyStyle() {
             gtk_label_set_attributes(GTK_LABEL(t), attrs);
             pango_attr_list_unref(attrs);
         }
-        if (IsSymbolic(color_)) {
-            gtk_widget_modify_bg(t, GTK_STATE_NORMAL, nullptr);
-            gtk_widget_modify_base(t, GTK_STATE_NORMAL, nullptr);
-        } else {
-            GdkColor g = toGdk(color_);
-            gtk_widget_modify_bg(t, GTK_STATE_NORMAL, &g);
-            gtk_widget_modify_base(t, GTK_STATE_NORMAL, &g);
+        // Disabled controls keep their colours, their text dimmed but readable.
+        for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_INSENSITIVE}) {
+            const GdkColor* bg = IsSymbolic(color_) ? nullptr : &own;
+            gtk_widget_modify_bg(t, state, bg);
+            gtk_widget_modify_base(t, state, bg);
+            const GdkColor* fg = nullptr;
+            if (state == GTK_STATE_NORMAL && !IsSymbolic(fontColor_))
+                fg = &font;
+            else if (state == GTK_STATE_INSENSITIVE && dimmedFont)
+                fg = &dimmed;
+            gtk_widget_modify_fg(t, state, fg);
+            gtk_widget_modify_text(t, state, fg);
         }
-        if (IsSymbolic(fontColor_)) {
-            gtk_widget_modify_fg(t, GTK_STATE_NORMAL, nullptr);
-            gtk_widget_modify_text(t, GTK_STATE_NORMAL, nullptr);
-        } else {
-            GdkColor g = toGdk(fontColor_);
-            gtk_widget_modify_fg(t, GTK_STATE_NORMAL, &g);
-            gtk_widget_modify_text(t, GTK_STATE_NORMAL, &g);
-        }
+        // Selected text and rows of a field that is not focused are drawn in the ACTIVE state,
+        // which many themes make pale: on our own colours they take the focused selection's.
+        // (Buttons draw their pressed face in that state: they keep the theme's.)
+        GtkStyle* theme = gtk_rc_get_style(t);
+        const bool ownSelection =
+            !IsSymbolic(color_) && theme && (GTK_IS_ENTRY(t) || GTK_IS_TREE_VIEW(t));
+        gtk_widget_modify_base(t, GTK_STATE_ACTIVE,
+                               ownSelection ? &theme->base[GTK_STATE_SELECTED] : nullptr);
+        gtk_widget_modify_text(t, GTK_STATE_ACTIVE,
+                               ownSelection ? &theme->text[GTK_STATE_SELECTED] : nullptr);
     }
     pango_font_description_free(desc);
 }

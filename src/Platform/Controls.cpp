@@ -163,6 +163,21 @@ TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent) {
     connect(check_, "toggled", G_CALLBACK(toggledThunk), this);
 }
 
+// A checked box draws its caption in the ACTIVE state, on no background of its own: the caption
+// keeps the font colour.
+void TCheckBox::applyStyle() {
+    TControl::applyStyle();
+    if (IsSymbolic(FontColor())) {
+        gtk_widget_modify_fg(label_, GTK_STATE_ACTIVE, nullptr);
+        return;
+    }
+    GdkColor g{};
+    g.red = static_cast<guint16>(RedOf(FontColor()) * 257);
+    g.green = static_cast<guint16>(GreenOf(FontColor()) * 257);
+    g.blue = static_cast<guint16>(BlueOf(FontColor()) * 257);
+    gtk_widget_modify_fg(label_, GTK_STATE_ACTIVE, &g);
+}
+
 void TCheckBox::setCaption(std::string caption) {
     caption_ = std::move(caption);
     gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());

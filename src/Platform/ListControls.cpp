@@ -156,6 +156,13 @@ void TComboBox::setColor(TColor color) {
     TControl::setColor(color);
 }
 
+void TComboBox::SetFocus() {
+    // GTK selects the whole text of an entry that takes the focus, and the selection stays
+    // marked after the focus has moved on; focus given by code leaves the text unmarked.
+    TControl::SetFocus();
+    gtk_editable_select_region(GTK_EDITABLE(entry_), -1, -1);
+}
+
 void TComboBox::comboChangedThunk(GtkComboBox* c, gpointer data) {
     auto* self = static_cast<TComboBox*>(data);
     int active = gtk_combo_box_get_active(c);
@@ -222,6 +229,16 @@ TColorBox::TColorBox(TWinControl* parent) : TControl(parent) {
 
 // The cell renderer draws the names, so it takes the control's font itself.
 void TColorBox::applyStyle() {
+    // The box shows as a button with the cell view of the chosen row drawn over it: both take
+    // the colours. The rows of the open list have cell views of their own and keep the
+    // desktop's colours.
+    styleTargets_ = {combo_};
+    gtk_container_forall(
+        GTK_CONTAINER(combo_),
+        [](GtkWidget* w, gpointer targets) {
+            static_cast<std::vector<GtkWidget*>*>(targets)->push_back(w);
+        },
+        &styleTargets_);
     TControl::applyStyle();
     g_object_set(text_, "font", Font().pangoDescription().c_str(), nullptr);
 }

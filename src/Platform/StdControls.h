@@ -113,6 +113,7 @@ class TComboBox : public TControl {
     int DropDownCount() const { return dropDownCount_; }
     void setDropDownCount(int rows) { dropDownCount_ = rows; }
     void setColor(TColor color) override;
+    void SetFocus() override;
     TNotifyEvent OnChange;
 
   private:
@@ -174,6 +175,7 @@ class TCheckBox : public TControl {
     TNotifyEvent OnChange;
 
   private:
+    void applyStyle() override;
     static void toggledThunk(GtkToggleButton*, gpointer);
     std::string caption_;
     GtkWidget* check_ = nullptr;

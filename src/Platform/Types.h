@@ -25,6 +25,14 @@ constexpr unsigned BlueOf(TColor c) {
     return (c >> 16) & 0xFFu;
 }
 
+// `part` (0..1) of colour a mixed with the rest of b.
+constexpr TColor Blend(TColor a, TColor b, double part) {
+    auto mix = [part](unsigned x, unsigned y) {
+        return static_cast<unsigned>(x * part + y * (1 - part) + 0.5);
+    };
+    return RGB(mix(RedOf(a), RedOf(b)), mix(GreenOf(a), GreenOf(b)), mix(BlueOf(a), BlueOf(b)));
+}
+
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clRed = 0x0000FF;

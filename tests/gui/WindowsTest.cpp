@@ -184,11 +184,12 @@ TEST_F(AboutLink, BuildsTheCommandLineFromPathAndTemplate) {
         const char* commandLine;
     };
     const Case cases[] = {
-        {"%s", "/opt/web/browser https://yelki.example"},
-        {"--new-window %s --raise", "/opt/web/browser --new-window https://yelki.example --raise"},
-        {"-a %s -b %s", "/opt/web/browser -a https://yelki.example -b %s"},
-        {"--new-tab", "/opt/web/browser https://yelki.example--new-tab"},
-        {"", "/opt/web/browser https://yelki.example"},
+        {"%s", "/opt/web/browser https://www.example.com"},
+        {"--new-window %s --raise",
+         "/opt/web/browser --new-window https://www.example.com --raise"},
+        {"-a %s -b %s", "/opt/web/browser -a https://www.example.com -b %s"},
+        {"--new-tab", "/opt/web/browser https://www.example.com--new-tab"},
+        {"", "/opt/web/browser https://www.example.com"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.params);
@@ -239,9 +240,9 @@ TEST_F(AboutLink, StartsTheBrowserNamedByTheDesktopAndReportsAFailedStart) {
     userClick(AboutBox->Label1.Widget());
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(plat::Application::lastErrorText(), "");
-    EXPECT_EQ(readWhenWritten(record), "https://yelki.example|\n");
+    EXPECT_EQ(readWhenWritten(record), "https://www.example.com|\n");
 
-    // No browser at all: the line names no program, and the error reaches the error dialog.
+    // No browser at all: the error reaches the error dialog.
     AboutBox->FindBrowser = [](std::string& path, std::string& params) {
         path.clear();
         params = "%s";
