@@ -84,6 +84,39 @@ TEST_F(FirstUse, SaveAndEnterRightAfterStartSavesInTheStartFolder) {
     EXPECT_EQ(currentFileName, "YelkI.kfg");
 }
 
+// The open dialog comes back with the file chosen in it last, in that file's folder.
+TEST_F(FirstUse, OpenDialogStartsWithTheFileChosenLast) {
+    fs::create_directory(path("sets"));
+    Start();
+    const std::string chosen = path("sets/first.kfg");
+    FillSDdata();
+    {
+        std::ofstream out(chosen, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(settingsImage.data()), settingsImageSize);
+    }
+    ChooseFile(chosen);
+    YelkBox->SpeedButton5->Click();
+    ASSERT_EQ(currentFileName, chosen);
+
+    std::string offered, folder;
+    OnModal([&](GtkWidget* w) {
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+        for (int i = 0; i < 300 && offered != chosen; ++i) {
+            gchar* name = gtk_file_chooser_get_filename(chooser);
+            offered = name ? name : "";
+            g_free(name);
+            settle();
+        }
+        gchar* current = gtk_file_chooser_get_current_folder(chooser);
+        folder = current ? current : "";
+        g_free(current);
+        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+    });
+    YelkBox->SpeedButton5->Click();
+    EXPECT_EQ(offered, chosen);
+    EXPECT_EQ(folder, path("sets"));
+}
+
 // The file keeps its raw name on disk; the caption shows it converted; Save writes it back.
 TEST_F(FirstUse, FileWhoseNameIsNotUtf8LoadsAndSavesUnderItsOwnName) {
     const std::string raw = "b\xE9"
