@@ -66,6 +66,19 @@ std::string displayName(const std::string& name) {
     return takeString(g_filename_display_name(name.c_str()));
 }
 
+// The name the chooser itself shows for a file in its list (and writes into its name field when
+// the file's row is selected); for a name that is not UTF-8 it adds a note to the converted name.
+std::string listedName(const std::string& path) {
+    GFile* file = g_file_new_for_path(path.c_str());
+    GFileInfo* info = g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_DISPLAY_NAME,
+                                        G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
+    std::string name = info ? g_file_info_get_display_name(info)
+                            : takeString(g_filename_display_basename(path.c_str()));
+    if (info) g_object_unref(info);
+    g_object_unref(file);
+    return name;
+}
+
 // Permission bits that give the owner no write access count as read-only also for root, who
 // passes every access check.
 bool readOnly(const std::string& path) {
@@ -169,7 +182,7 @@ bool TFileDialog::run(bool save) {
         chooser, inFolder ? presetFolder.c_str() : takeString(g_get_current_dir()).c_str());
     // The name field shows text; a name that is not UTF-8 is offered converted and mapped back
     // to its raw bytes below.
-    const std::string shownBase = displayName(presetBase);
+    const std::string shownBase = preset.empty() ? std::string() : listedName(preset);
     const std::string shownPreset =
         takeString(g_build_filename(presetFolder.c_str(), shownBase.c_str(), nullptr));
     if (!preset.empty()) {

@@ -205,8 +205,13 @@ TEST_F(FirstUse, NamesThatAreNotUtf8ComeBackRaw) {
         EXPECT_EQ(dialog->Execute(), c.chosen);
         EXPECT_EQ(dialog->FileName, raw);
         if (c.save) {
-            EXPECT_EQ(shownName, "b\xEF\xBF\xBD"
-                                 "d.kfg");
+            // Converted, with the chooser's own note on the encoding.
+            EXPECT_TRUE(g_utf8_validate(shownName.c_str(), -1, nullptr));
+            EXPECT_EQ(shownName.rfind("b\xEF\xBF\xBD"
+                                      "d.kfg",
+                                      0),
+                      0u)
+                << shownName;
             EXPECT_NE(question.find(path("b\xEF\xBF\xBD"
                                          "d.kfg")),
                       std::string::npos)
