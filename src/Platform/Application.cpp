@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "Platform/Dialogs.h"
 #include "Platform/Form.h"
 
 namespace plat {
@@ -102,8 +103,7 @@ void Application::showException(const std::string& message) {
     }
     GtkWindow* parent = nullptr;
     if (state().mainForm && state().mainForm->Visible()) parent = state().mainForm->Window();
-    GtkWidget* dialog = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
-                                               GTK_BUTTONS_OK, "%s", message.c_str());
+    GtkWidget* dialog = newMessageDialog(parent, GTK_MESSAGE_ERROR, message);
     gtk_window_set_title(GTK_WINDOW(dialog), state().title.c_str());
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     gtk_widget_show_all(dialog);

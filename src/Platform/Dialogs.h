@@ -2,6 +2,8 @@
 // File dialogs and message boxes. All run modally (a nested loop) and call Application's test
 // seam once shown.
 
+#include <gtk/gtk.h>
+
 #include <string>
 
 #include "Platform/Types.h"
@@ -44,6 +46,13 @@ class TSaveDialog : public TFileDialog {
     using TFileDialog::TFileDialog;
     bool Execute() override { return run(true); }
 };
+
+// A modal message dialog (OK button; none for a question) whose text wraps, long words
+// included, so that it never grows wider than the screen. Text that is not UTF-8 is repaired.
+GtkWidget* newMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& text);
+// Runs such a dialog with `caption` as title until it is closed.
+void showMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& caption,
+                       const std::string& text);
 
 // Message box buttons; only a single OK button is offered.
 constexpr int MB_OK = 0;

@@ -18,6 +18,23 @@ GObjectRef<GdkPixbuf> swatch(TColor c) {
     return p;
 }
 
+// The theme puts a separator and a focus line around every row of a list and makes each row at
+// least as high as a tree's expander (9 + 4 here), which makes rows of an 11-pixel font 18 pixels
+// high; the device's lists are laid out for rows of 13. The lists are flat, so no expander shows.
+const char* compactListName() {
+    static const bool parsed = [] {
+        gtk_rc_parse_string("style \"yelk-compact-list\" {\n"
+                            "  GtkTreeView::vertical-separator = 0\n"
+                            "  GtkWidget::focus-line-width = 0\n"
+                            "  GtkTreeView::expander-size = 9\n"
+                            "}\n"
+                            "widget \"*.YelkCompactList\" style \"yelk-compact-list\"\n");
+        return true;
+    }();
+    (void)parsed;
+    return "YelkCompactList";
+}
+
 } // namespace
 
 // ---- TComboBox ----
@@ -163,6 +180,16 @@ void TComboBox::SetFocus() {
     gtk_editable_select_region(GTK_EDITABLE(entry_), -1, -1);
 }
 
+// The open list draws its rows with the combo box's own cell renderer, which would otherwise
+// take the larger font of the menu.
+void TComboBox::applyStyle() {
+    TControl::applyStyle();
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo_));
+    for (GList* c = cells; c; c = c->next)
+        g_object_set(c->data, "font", Font().pangoDescription().c_str(), nullptr);
+    g_list_free(cells);
+}
+
 void TComboBox::comboChangedThunk(GtkComboBox* c, gpointer data) {
     auto* self = static_cast<TComboBox*>(data);
     int active = gtk_combo_box_get_active(c);
@@ -295,6 +322,7 @@ void TColorBox::changedThunk(GtkComboBox* c, gpointer data) {
 TListBox::TListBox(TWinControl* parent) : TControl(parent) {
     store_ = gtk_list_store_new(1, G_TYPE_STRING);
     view_ = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_));
+    gtk_widget_set_name(view_, compactListName());
     g_object_unref(store_);
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view_), FALSE);
     gtk_tree_view_set_enable_search(GTK_TREE_VIEW(view_), FALSE);

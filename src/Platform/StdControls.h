@@ -117,6 +117,7 @@ class TComboBox : public TControl {
     TNotifyEvent OnChange;
 
   private:
+    void applyStyle() override;
     static void comboChangedThunk(GtkComboBox*, gpointer);
     static void entryChangedThunk(GtkEditable*, gpointer);
     static void popupShownThunk(GObject*, GParamSpec*, gpointer);

@@ -5,7 +5,6 @@
 #include "SettingsFile/SettingsImage.h"
 
 #include <glib.h>
-#include <glib/gstdio.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -65,8 +64,88 @@ ssize_t readAt(int fd, std::uint8_t* buffer, std::size_t count, off_t offset) {
     return static_cast<ssize_t>(done);
 }
 
+// File names are raw bytes on Linux; messages and captions show them converted.
+std::string displayName(const std::string& name) {
+    gchar* shown = g_filename_display_name(name.c_str());
+    std::string result = shown;
+    g_free(shown);
+    return result;
+}
+
 std::string readError(const std::string& name, const std::string& reason) {
-    return "The settings file \"" + name + "\" could not be read: " + reason + ".";
+    return "The settings file \"" + displayName(name) + "\" could not be read: " + reason + ".";
+}
+
+std::string writeError(const std::string& name, const std::string& reason) {
+    return "The settings file \"" + displayName(name) + "\" could not be saved: " + reason + ".";
+}
+
+// Writes the whole buffer; false with errno set when it could not.
+bool writeAll(int fd, const std::uint8_t* data, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pwrite(fd, data + done, count - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A save writes the file that a symbolic link names, so the link itself stays. Follows
+// chains of links; a dangling link gives the name of the file to create.
+int resolveLinks(const std::string& name, std::string& target) {
+    constexpr int maxLinks = 40; // the kernel's own limit
+    target = name;
+    for (int i = 0; i < maxLinks; ++i) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        gchar* link = g_file_read_link(target.c_str(), nullptr);
+        if (!link) return errno;
+        if (g_path_is_absolute(link)) {
+            target = link;
+        } else {
+            gchar* folder = g_path_get_dirname(target.c_str());
+            gchar* joined = g_build_filename(folder, link, nullptr);
+            target = joined;
+            g_free(joined);
+            g_free(folder);
+        }
+        g_free(link);
+    }
+    return ELOOP;
+}
+
+// The new content goes to a temporary file beside the target and replaces it only once it
+// is on disk. Returns 0 or an errno value; `noTemporary` tells that the folder refused the
+// temporary file.
+int writeReplacing(const std::string& target, mode_t mode, bool keepMode, bool& noTemporary) {
+    std::string temporary = target + ".XXXXXX";
+    const int fd = g_mkstemp_full(temporary.data(), O_WRONLY | O_CLOEXEC, static_cast<int>(mode));
+    noTemporary = fd < 0;
+    if (fd < 0) return errno;
+    int error = 0;
+    if (!writeAll(fd, settingsImage.data(), settingsImageSize) ||
+        (keepMode && ::fchmod(fd, mode) != 0) || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(temporary.c_str());
+    return error;
+}
+
+// For a folder that takes no new file while the file in it may be written.
+int writeInPlace(const std::string& target) {
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return errno;
+    if (!writeAll(fd.get(), settingsImage.data(), settingsImageSize) ||
+        ::ftruncate(fd.get(), settingsImageSize) != 0 || ::fsync(fd.get()) != 0)
+        return errno;
+    return 0;
 }
 
 // Only these three fields index tables or count rows without a test, so a foreign
@@ -85,31 +164,36 @@ void SetSettingsView(TSettingsView* newView) {
 
 void savedata(const std::string& name) {
     FillSDdata();
-
-    // Keep the permissions of a file we replace; a new file gets the usual ones.
-    int mode = 0666;
-    GStatBuf st;
-    if (g_stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
-
-    GError* error = nullptr;
-    const auto flags = static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT |
-                                                          G_FILE_SET_CONTENTS_DURABLE);
-    if (!g_file_set_contents_full(name.c_str(),
-                                  reinterpret_cast<const gchar*>(settingsImage.data()),
-                                  settingsImageSize, flags, mode, &error)) {
-        const std::string reason = error ? error->message : "unknown error";
-        g_clear_error(&error);
-        view->ShowFileError("The settings file \"" + name + "\" could not be saved: " + reason +
-                            ".");
+    std::string target;
+    int error = resolveLinks(name, target);
+    struct stat st;
+    const bool exists = error == 0 && ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        view->ShowFileError(writeError(name, "it is not a regular file"));
+        return;
     }
+    // A plain overwrite would fail on a file we may not write; replacing it must fail too.
+    if (exists && ::access(target.c_str(), W_OK) != 0) error = errno;
+    if (error == 0) {
+        // A replaced file keeps its permissions; a new one gets the usual ones.
+        const mode_t mode = exists ? st.st_mode & 07777 : 0666;
+        bool noTemporary = false;
+        error = writeReplacing(target, mode, exists, noTemporary);
+        if (exists && noTemporary && (error == EACCES || error == EPERM))
+            error = writeInPlace(target);
+    }
+    if (error != 0) view->ShowFileError(writeError(name, std::strerror(error)));
 }
 
 void loaddata(const std::string& name) {
-    if (name.empty() || !g_file_test(name.c_str(), G_FILE_TEST_EXISTS)) return;
+    if (name.empty()) return;
 
     // Non-blocking open: a FIFO must not wait for a writer; it is refused below.
     FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
+        // Only a file that is not there (a dangling link included) is passed over in silence;
+        // one that cannot be reached is reported.
+        if (errno == ENOENT || errno == ENOTDIR) return;
         view->ShowFileError(readError(name, std::strerror(errno)));
         return;
     }
@@ -161,7 +245,7 @@ void loaddata(const std::string& name) {
 
     settingsImage = image;
     currentFileName = name;
-    view->SetCaption(std::string(titleText) + " - " + name);
+    view->SetCaption(std::string(titleText) + " - " + displayName(name));
     Filldata();
     bringIntoRange(settings.deviceOptions);
     view->ShowLoadedSettings();

@@ -5,47 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace yelk::test {
 namespace {
-
-std::vector<std::uint8_t> readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-}
-
-// A file with a good header and the defaults' content, cut or padded to `size`.
-std::vector<std::uint8_t> goodFile(std::size_t size) {
-    FillSDdata();
-    std::vector<std::uint8_t> bytes(settingsImage.begin(), settingsImage.end());
-    bytes.resize(size, 0x5A);
-    return bytes;
-}
-
-// Root passes every permission check, so permission failures are tried as nobody.
-// Returns the child's exit status: 0 when `body` returned true.
-template <class F> int asUnprivileged(F body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-        _exit(body() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
-}
 
 TEST_F(SettingsTest, SavedFileLoadsBackIntoTheSameSettings) {
     settings.audioChannels[7].channelName = "Plattenspieler";

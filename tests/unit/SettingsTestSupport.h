@@ -1,14 +1,20 @@
 #pragma once
 // Shared fixtures for the settings tests: a view that records what the user would
-// see, and a scratch folder removed after each test.
+// see, a scratch folder removed after each test, file helpers and a way to act as an
+// unprivileged user.
 
 #include "SettingsFile/Settings.h"
 #include "SettingsFile/SettingsFile.h"
+#include "SettingsFile/SettingsImage.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace yelk::test {
@@ -32,6 +38,38 @@ struct RecordingView final : TSettingsView {
         return messages.empty() && fileErrors.empty() && captions.empty() && loadsShown == 0;
     }
 };
+
+inline std::vector<std::uint8_t> readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// A file with a good header and the defaults' content, cut or padded to `size`.
+inline std::vector<std::uint8_t> goodFile(std::size_t size) {
+    FillSDdata();
+    std::vector<std::uint8_t> bytes(settingsImage.begin(), settingsImage.end());
+    bytes.resize(size, 0x5A);
+    return bytes;
+}
+
+// Root passes every permission check, so permission failures are tried as nobody.
+// Returns the child's exit status: 0 when `body` returned true.
+template <class F> int asUnprivileged(F body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+}
 
 // Each test starts from the model as the program has it after start-up.
 class SettingsTest : public ::testing::Test {

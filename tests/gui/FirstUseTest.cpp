@@ -1,0 +1,198 @@
+// What a new user meets first: Save pressed at start, a file with an odd name on the command
+// line, ten channels in the channel list and an open drop-down list.
+
+#include "EditorFixture.h"
+
+#include "SettingsFile/SettingsImage.h"
+
+#include <gdk/gdkkeysyms.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace yelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> fileBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::uint8_t> currentImage() {
+    FillSDdata();
+    return {settingsImage.begin(), settingsImage.end()};
+}
+
+GtkTreeView* treeOf(plat::TListBox& list) {
+    return GTK_TREE_VIEW(gtk_bin_get_child(GTK_BIN(list.Widget())));
+}
+
+int rowHeight(plat::TListBox& list, int row) {
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    GdkRectangle area;
+    gtk_tree_view_get_background_area(treeOf(list), path, nullptr, &area);
+    gtk_tree_path_free(path);
+    return area.height;
+}
+
+// With YELK_SHOT_DIR set, saves the whole screen (pop-ups included) as <dir>/<name>.png.
+void saveScreen(const std::string& name) {
+    const char* dir = std::getenv("YELK_SHOT_DIR");
+    if (!dir || !*dir) return;
+    GdkWindow* root = gdk_get_default_root_window();
+    int w = 0, h = 0;
+    gdk_drawable_get_size(root, &w, &h);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, root, nullptr, 0, 0, 0, 0, w, h);
+    ASSERT_NE(shot, nullptr);
+    gdk_pixbuf_save(shot, (std::string(dir) + "/" + name + ".png").c_str(), "png", nullptr,
+                    nullptr);
+    g_object_unref(shot);
+}
+
+class FirstUse : public Editor {
+  protected:
+    void SetUp() override {
+        Editor::SetUp();
+        startDir = fs::current_path();
+        fs::current_path(dir); // the folder the editor is started from
+    }
+    void TearDown() override {
+        fs::current_path(startDir);
+        Editor::TearDown();
+    }
+    fs::path startDir;
+};
+
+TEST_F(FirstUse, SaveAndEnterRightAfterStartSavesInTheStartFolder) {
+    Start();
+    settings.deviceOptions.brightness = 160;
+    OnModal([](GtkWidget* w) {
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+        for (int i = 0; i < 300; ++i) {
+            gchar* name = gtk_file_chooser_get_filename(chooser);
+            const bool ready = name != nullptr;
+            g_free(name);
+            if (ready) break;
+            settle();
+        }
+        pressKey(gtk_window_get_focus(GTK_WINDOW(w)), GDK_Return);
+    });
+    YelkBox->SpeedButton6->Click();
+    EXPECT_EQ(fileBytes(path("YelkI.kfg")), currentImage());
+    EXPECT_EQ(currentFileName, "YelkI.kfg");
+}
+
+// The open dialog comes back with the file chosen in it last, in that file's folder.
+TEST_F(FirstUse, OpenDialogStartsWithTheFileChosenLast) {
+    fs::create_directory(path("sets"));
+    Start();
+    const std::string chosen = path("sets/first.kfg");
+    FillSDdata();
+    {
+        std::ofstream out(chosen, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(settingsImage.data()), settingsImageSize);
+    }
+    ChooseFile(chosen);
+    YelkBox->SpeedButton5->Click();
+    ASSERT_EQ(currentFileName, chosen);
+
+    std::string offered, folder;
+    OnModal([&](GtkWidget* w) {
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+        for (int i = 0; i < 300 && offered != chosen; ++i) {
+            gchar* name = gtk_file_chooser_get_filename(chooser);
+            offered = name ? name : "";
+            g_free(name);
+            settle();
+        }
+        gchar* current = gtk_file_chooser_get_current_folder(chooser);
+        folder = current ? current : "";
+        g_free(current);
+        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+    });
+    YelkBox->SpeedButton5->Click();
+    EXPECT_EQ(offered, chosen);
+    EXPECT_EQ(folder, path("sets"));
+}
+
+// The file keeps its raw name on disk; the caption shows it converted; Save writes it back.
+TEST_F(FirstUse, FileWhoseNameIsNotUtf8LoadsAndSavesUnderItsOwnName) {
+    const std::string raw = "b\xE9"
+                            "d.kfg";
+    settings.deviceOptions.brightness = 160;
+    FillSDdata();
+    {
+        std::ofstream out(path(raw), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(settingsImage.data()), settingsImageSize);
+    }
+    ForbidModal();
+    Start(raw); // relative to the start folder
+    EXPECT_EQ(settings.deviceOptions.brightness, 160);
+    EXPECT_EQ(YelkBox->Caption(), std::string(titleText) + " - b\xEF\xBF\xBD"
+                                                           "d.kfg");
+
+    settings.deviceOptions.brightness = 0;
+    std::string question;
+    OnModal([this, &question](GtkWidget* w) {
+        OnModal([&question](GtkWidget* box) {
+            question = messageText(box);
+            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_ACCEPT);
+        });
+        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
+    });
+    YelkBox->SpeedButton6->Click();
+    EXPECT_NE(question.find("already exists"), std::string::npos) << question;
+    EXPECT_EQ(fileBytes(path(raw)), currentImage());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1); // nothing under another name
+}
+
+TEST_F(FirstUse, TenChannelsFitTheListAndRowsAreCompact) {
+    Start();
+    gtk_combo_box_set_active(GTK_COMBO_BOX(YelkBox->ComboBox4->Widget()), 8); // "10"
+    settle();
+    ASSERT_EQ(YelkBox->ListBox1->Count(), 10);
+    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(YelkBox->ListBox1->Widget());
+    EXPECT_FALSE(gtk_widget_get_visible(gtk_scrolled_window_get_vscrollbar(scroll)));
+    EXPECT_EQ(rowHeight(*YelkBox->ListBox2, 0), 13);
+    // Without a height of its own a row is one line of the 11-pixel font, nothing around it.
+    EXPECT_GE(rowHeight(*YelkBox->ListBox1, 0), 13);
+    EXPECT_LE(rowHeight(*YelkBox->ListBox1, 0), 14);
+    // The last row lies wholly inside the list's 169 pixels.
+    GtkTreePath* last = gtk_tree_path_new_from_indices(9, -1);
+    GdkRectangle area;
+    gtk_tree_view_get_background_area(treeOf(*YelkBox->ListBox1), last, nullptr, &area);
+    gtk_tree_path_free(last);
+    EXPECT_LE(area.y + area.height, 169 - 4);
+    saveShot(*YelkBox, "ten-channels");
+}
+
+TEST_F(FirstUse, OpenDropDownUsesTheFontOfItsBox) {
+    Start();
+    plat::TComboBox& box = *YelkBox->ComboBox4;
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(box.Widget()));
+    ASSERT_NE(cells, nullptr);
+    gchar* font = nullptr;
+    g_object_get(cells->data, "font", &font, nullptr);
+    g_list_free(cells);
+    PangoFontDescription* used = pango_font_description_from_string(font ? font : "");
+    g_free(font);
+    PangoFontDescription* wanted =
+        pango_font_description_from_string(box.Font().pangoDescription().c_str());
+    EXPECT_TRUE(pango_font_description_equal(used, wanted));
+    pango_font_description_free(used);
+    pango_font_description_free(wanted);
+
+    gtk_combo_box_popup(GTK_COMBO_BOX(box.Widget()));
+    settle();
+    GList* menus = gtk_menu_get_for_attach_widget(box.Widget());
+    ASSERT_NE(menus, nullptr);
+    EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(menus->data)));
+    saveScreen("open-drop-down");
+    gtk_combo_box_popdown(GTK_COMBO_BOX(box.Widget()));
+    settle();
+}
+
+} // namespace
+} // namespace yelk::test

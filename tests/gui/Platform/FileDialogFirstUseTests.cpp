@@ -1,0 +1,277 @@
+// What a first-time user meets in the file dialogs and message boxes: the folder a dialog opens
+// in, read-only files, names that are not UTF-8, very long texts, and a quiet standard error.
+#include <gdk/gdkkeysyms.h>
+#include <glib/gstdio.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "TestSupport.h"
+
+using namespace plat;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string takeString(gchar* s) {
+    std::string result = s ? s : "";
+    g_free(s);
+    return result;
+}
+
+std::string fileContent(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// With YELK_SHOT_DIR set, saves what `window` shows as <dir>/<name>.png, to look at.
+void saveShot(GtkWidget* window, const std::string& name) {
+    const char* dir = std::getenv("YELK_SHOT_DIR");
+    if (!dir || !*dir) return;
+    ::test::pump();
+    gdk_window_process_all_updates();
+    GdkWindow* win = gtk_widget_get_window(window);
+    int w = 0, h = 0;
+    gdk_drawable_get_size(win, &w, &h);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, 0, 0, 0, 0, w, h);
+    ASSERT_NE(shot, nullptr);
+    gdk_pixbuf_save(shot, (std::string(dir) + "/" + name + ".png").c_str(), "png", nullptr,
+                    nullptr);
+    g_object_unref(shot);
+}
+
+// The chooser reads folders in the background: waits (inside its loop) until `ready` holds.
+template <class Ready> bool waitUntil(Ready ready) {
+    for (int i = 0; i < 300; ++i) {
+        if (ready()) return true;
+        g_usleep(10000);
+        Application::processMessages();
+    }
+    return false;
+}
+
+std::string messageText(GtkWidget* dialog) {
+    gchar* text = nullptr;
+    g_object_get(dialog, "text", &text, nullptr);
+    return takeString(text);
+}
+
+// Each test works in a scratch folder that is also the program's working folder.
+class FirstUse : public ::testing::Test {
+  protected:
+    FirstUse() {
+        dir = takeString(g_dir_make_tmp("firstXXXXXX", nullptr));
+        startDir = fs::current_path();
+        fs::current_path(dir);
+    }
+    ~FirstUse() override {
+        fs::current_path(startDir);
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    std::string path(const std::string& leaf) const { return dir + "/" + leaf; }
+
+    std::unique_ptr<TForm> form = std::make_unique<TForm>("Main", 100, 100);
+    std::string dir;
+    fs::path startDir;
+};
+
+TEST_F(FirstUse, DialogsOpenInThePresetFolderElseInTheWorkingFolder) {
+    fs::create_directory(path("sub"));
+    struct Case {
+        bool save;
+        std::string preset;
+        std::string folder; // where the dialog opens
+    };
+    const Case cases[] = {
+        {true, "YelkI.kfg", dir},
+        {true, "sub/x.kfg", path("sub")},
+        {true, path("sub/y.kfg"), path("sub")},
+        {true, "/no/such/folder/z.kfg", dir},
+        {false, "", dir},
+        {false, path("sub/gone.kfg"), path("sub")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        std::unique_ptr<TFileDialog> dialog;
+        if (c.save)
+            dialog = std::make_unique<TSaveDialog>(form.get());
+        else
+            dialog = std::make_unique<TOpenDialog>(form.get());
+        dialog->FileName = c.preset;
+        std::string folder;
+        Application::onNextModal([&](GtkWidget* w) {
+            GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+            waitUntil([&] {
+                folder = takeString(gtk_file_chooser_get_current_folder(chooser));
+                return folder == c.folder;
+            });
+            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+        });
+        EXPECT_FALSE(dialog->Execute());
+        EXPECT_EQ(folder, c.folder);
+    }
+}
+
+// The first Save offers the default name; Enter saves it in the working folder.
+TEST_F(FirstUse, EnterInTheFirstSaveDialogSavesInTheWorkingFolder) {
+    TSaveDialog save(form.get());
+    save.FileName = "YelkI.kfg";
+    Application::onNextModal([&](GtkWidget* w) {
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+        waitUntil([&] {
+            return takeString(gtk_file_chooser_get_filename(chooser)) == path("YelkI.kfg");
+        });
+        saveShot(w, "first-save-dialog");
+        ::test::sendKey(gtk_window_get_focus(GTK_WINDOW(w)), GDK_Return);
+    });
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName, path("YelkI.kfg"));
+}
+
+TEST_F(FirstUse, SaveDialogRefusesAReadOnlyFileAndStaysOpen) {
+    const std::string target = path("locked.kfg");
+    g_file_set_contents(target.c_str(), "old", 3, nullptr);
+    g_chmod(target.c_str(), 0444); // root could write it; the mode says no
+    TSaveDialog save(form.get());
+    save.FileName = target;
+    std::string message;
+    bool stayedOpen = false;
+    Application::onNextModal([&](GtkWidget* w) {
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+        waitUntil([&] { return takeString(gtk_file_chooser_get_filename(chooser)) == target; });
+        Application::onNextModal([&](GtkWidget* box) {
+            message = messageText(box);
+            saveShot(box, "read-only-refused");
+            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+        });
+        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
+        // The chooser looks at the file in the background before it asks.
+        waitUntil([&] { return !message.empty(); });
+        ::test::pump();
+        stayedOpen = gtk_widget_get_visible(w);
+        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+    });
+    EXPECT_FALSE(save.Execute());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_NE(message.find(target), std::string::npos) << message;
+    EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+    EXPECT_EQ(fileContent(target), "old");
+}
+
+// A name that is not UTF-8 is shown converted, yet the dialogs hand back the raw bytes; the
+// save dialog asks before replacing that file as it would for any other.
+TEST_F(FirstUse, NamesThatAreNotUtf8ComeBackRaw) {
+    const std::string raw = path("b\xE9"
+                                 "d.kfg");
+    g_file_set_contents(raw.c_str(), "old", 3, nullptr);
+    struct Case {
+        bool save, replace;
+        bool chosen;
+    };
+    for (const Case& c :
+         {Case{false, false, true}, Case{true, true, true}, Case{true, false, false}}) {
+        SCOPED_TRACE(std::string(c.save ? "save" : "open") + (c.replace ? " replace" : ""));
+        std::unique_ptr<TFileDialog> dialog;
+        if (c.save)
+            dialog = std::make_unique<TSaveDialog>(form.get());
+        else
+            dialog = std::make_unique<TOpenDialog>(form.get());
+        dialog->FileName = raw;
+        std::string shownName, question;
+        Application::onNextModal([&](GtkWidget* w) {
+            GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+            waitUntil([&] { return !takeString(gtk_file_chooser_get_filename(chooser)).empty(); });
+            if (c.save) {
+                GtkWidget* entry = gtk_window_get_focus(GTK_WINDOW(w));
+                if (GTK_IS_ENTRY(entry)) shownName = gtk_entry_get_text(GTK_ENTRY(entry));
+                Application::onNextModal([&](GtkWidget* box) {
+                    question = messageText(box);
+                    // Not replacing leads back to the file dialog, which is then cancelled.
+                    if (!c.replace)
+                        Application::onNextModal([](GtkWidget* again) {
+                            gtk_dialog_response(GTK_DIALOG(again), GTK_RESPONSE_CANCEL);
+                        });
+                    gtk_dialog_response(GTK_DIALOG(box),
+                                        c.replace ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+                });
+            }
+            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
+        });
+        EXPECT_EQ(dialog->Execute(), c.chosen);
+        EXPECT_EQ(dialog->FileName, raw);
+        if (c.save) {
+            // Converted, with the chooser's own note on the encoding.
+            EXPECT_TRUE(g_utf8_validate(shownName.c_str(), -1, nullptr));
+            EXPECT_EQ(shownName.rfind("b\xEF\xBF\xBD"
+                                      "d.kfg",
+                                      0),
+                      0u)
+                << shownName;
+            EXPECT_NE(question.find(path("b\xEF\xBF\xBD"
+                                         "d.kfg")),
+                      std::string::npos)
+                << question;
+        }
+    }
+    EXPECT_EQ(fileContent(raw), "old");
+}
+
+TEST_F(FirstUse, LongMessagesWrapWithinTheScreen) {
+    std::string longPath = "/";
+    for (int i = 0; i < 50; ++i)
+        longPath += "a-rather-long-folder-name-" + std::to_string(i) + "/";
+    longPath += "YelkI.kfg";
+    int width = 0, buttonRight = 0;
+    std::string shown;
+    Application::onNextModal([&](GtkWidget* w) {
+        ::test::pump();
+        saveShot(w, "long-message");
+        GtkAllocation a;
+        gtk_widget_get_allocation(w, &a);
+        width = a.width;
+        GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
+        gtk_widget_get_allocation(ok, &a);
+        buttonRight = a.x + a.width;
+        shown = messageText(w);
+        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
+    });
+    MessageBox("The settings file \"" + longPath + "\" could not be saved: No such file.", "ERROR");
+    const int screen = gdk_screen_get_width(gdk_screen_get_default());
+    EXPECT_GT(width, 0);
+    EXPECT_LE(width, screen);
+    EXPECT_LE(buttonRight, width); // the OK button is inside the box
+    EXPECT_NE(shown.find(longPath), std::string::npos);
+}
+
+// Confirming a dialog where the desktop's recent-files list has no folder yet (a new account)
+// prints no GTK warning: the program runs one of its own dialog tests under such a home.
+TEST_F(FirstUse, ConfirmingADialogPrintsNoGtkWarning) {
+    if (std::getenv("YELK_QUIET_HOME_CHILD")) GTEST_SKIP() << "already the child run";
+    const std::string home = path("emptyhome");
+    fs::create_directory(home);
+    {
+        const std::string self = fs::read_symlink("/proc/self/exe").string();
+        gchar* argv[] = {const_cast<gchar*>(self.c_str()),
+                         const_cast<gchar*>("--gtest_filter=FileDialogTest.OpenDialog*"), nullptr};
+        gchar** env = g_get_environ();
+        env = g_environ_unsetenv(env, "XDG_DATA_HOME");
+        env = g_environ_setenv(env, "HOME", home.c_str(), TRUE);
+        env = g_environ_setenv(env, "YELK_QUIET_HOME_CHILD", "1", TRUE);
+        gchar *out = nullptr, *err = nullptr;
+        gint status = -1;
+        ASSERT_TRUE(g_spawn_sync(nullptr, argv, env, G_SPAWN_DEFAULT, nullptr, nullptr, &out, &err,
+                                 &status, nullptr));
+        g_strfreev(env);
+        const std::string output = takeString(out), errors = takeString(err);
+        EXPECT_TRUE(g_spawn_check_wait_status(status, nullptr)) << output << errors;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+        EXPECT_EQ(errors.find("Gtk-"), std::string::npos) << errors;
+    }
+}
+
+} // namespace
