@@ -6,6 +6,7 @@
 
 #include "LanguageTexts/LanguageTexts.h"
 #include "SettingsFile/Settings.h"
+#include "SettingsFile/SettingsFile.h"
 
 namespace yelk::report {
 
@@ -152,7 +153,7 @@ void appendSwitchLines() {
 void appendSection(Section part, const TReportControls& controls) {
     switch (part) {
     case Section::fileName:
-        append(HtmlEscaped(currentFileName));
+        append(HtmlEscaped(displayName(currentFileName)));
         break;
     case Section::muting: {
         // The unit shown decides the list: the first three units count in dB.

@@ -64,14 +64,6 @@ ssize_t readAt(int fd, std::uint8_t* buffer, std::size_t count, off_t offset) {
     return static_cast<ssize_t>(done);
 }
 
-// File names are raw bytes on Linux; messages and captions show them converted.
-std::string displayName(const std::string& name) {
-    gchar* shown = g_filename_display_name(name.c_str());
-    std::string result = shown;
-    g_free(shown);
-    return result;
-}
-
 std::string readError(const std::string& name, const std::string& reason) {
     return "The settings file \"" + displayName(name) + "\" could not be read: " + reason + ".";
 }
@@ -249,6 +241,13 @@ void loaddata(const std::string& name) {
     Filldata();
     bringIntoRange(settings.deviceOptions);
     view->ShowLoadedSettings();
+}
+
+std::string displayName(const std::string& name) {
+    gchar* shown = g_filename_display_name(name.c_str());
+    std::string result = shown;
+    g_free(shown);
+    return result;
 }
 
 } // namespace yelk

@@ -27,6 +27,10 @@ void SetSettingsView(TSettingsView* view);
 // new content is safely on disk, so a failed save leaves it as it was.
 void savedata(const std::string& name);
 
+// File names are raw bytes on Linux; messages, captions and the report show them converted
+// to UTF-8 (bytes that are not are shown as U+FFFD).
+std::string displayName(const std::string& name);
+
 // Loads a settings file; a missing file (or an empty name) is silently ignored.
 void loaddata(const std::string& name);
 

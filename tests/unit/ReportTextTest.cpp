@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glib.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -317,6 +319,14 @@ TEST_F(ReportText, NamesAreWrittenAsCharacterReferences) {
     EXPECT_EQ(reportText.find("<CD>"), std::string::npos);
     EXPECT_EQ(reportText.find("<i>"), std::string::npos);
     EXPECT_EQ(HtmlEscaped("plain ä 'x'"), "plain ä 'x'");
+}
+
+TEST_F(ReportText, AFileNameThatIsNotUtf8IsShownConverted) {
+    currentFileName = "/tmp/b\xff<d.kfg";
+    fillpage(defaults());
+    EXPECT_NE(reportText.find("YelkI Configuration: /tmp/b\uFFFD&lt;d.kfg<br>"), std::string::npos);
+    EXPECT_TRUE(
+        g_utf8_validate(reportText.data(), static_cast<gssize>(reportText.size()), nullptr));
 }
 
 TEST_F(ReportText, EveryBuildStartsFromTheHead) {
