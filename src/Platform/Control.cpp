@@ -135,8 +135,27 @@ void TControl::setFont(const TFont& font) {
 void TControl::applyStyle() {
     PangoFontDescription* desc =
         pango_font_description_from_string(font_.pangoDescription().c_str());
+    // Each gtk_widget_modify_* call looks the widget's whole style up again; the font and the
+    // colours go into its modifier style together, for one look-up per widget.
+    auto setColour = [](GtkRcStyle* rc, GtkRcFlags flag, GdkColor* slot, TColor c) {
+        if (IsSymbolic(c)) {
+            rc->color_flags[GTK_STATE_NORMAL] =
+                static_cast<GtkRcFlags>(rc->color_flags[GTK_STATE_NORMAL] & ~flag);
+        } else {
+            *slot = toGdk(c);
+            rc->color_flags[GTK_STATE_NORMAL] =
+                static_cast<GtkRcFlags>(rc->color_flags[GTK_STATE_NORMAL] | flag);
+        }
+    };
     for (GtkWidget* t : styleTargets_) {
-        gtk_widget_modify_font(t, desc);
+        GtkRcStyle* rc = gtk_widget_get_modifier_style(t);
+        if (rc->font_desc) pango_font_description_free(rc->font_desc);
+        rc->font_desc = pango_font_description_copy(desc);
+        setColour(rc, GTK_RC_BG, &rc->bg[GTK_STATE_NORMAL], color_);
+        setColour(rc, GTK_RC_BASE, &rc->base[GTK_STATE_NORMAL], color_);
+        setColour(rc, GTK_RC_FG, &rc->fg[GTK_STATE_NORMAL], fontColor_);
+        setColour(rc, GTK_RC_TEXT, &rc->text[GTK_STATE_NORMAL], fontColor_);
+        gtk_widget_modify_style(t, rc);
         // A font description cannot carry underlining: labels take it as an attribute.
         if (GTK_IS_LABEL(t)) {
             PangoAttrList* attrs = pango_attr_list_new();
@@ -144,22 +163,6 @@ void TControl::applyStyle() {
                 pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
             gtk_label_set_attributes(GTK_LABEL(t), attrs);
             pango_attr_list_unref(attrs);
-        }
-        if (IsSymbolic(color_)) {
-            gtk_widget_modify_bg(t, GTK_STATE_NORMAL, nullptr);
-            gtk_widget_modify_base(t, GTK_STATE_NORMAL, nullptr);
-        } else {
-            GdkColor g = toGdk(color_);
-            gtk_widget_modify_bg(t, GTK_STATE_NORMAL, &g);
-            gtk_widget_modify_base(t, GTK_STATE_NORMAL, &g);
-        }
-        if (IsSymbolic(fontColor_)) {
-            gtk_widget_modify_fg(t, GTK_STATE_NORMAL, nullptr);
-            gtk_widget_modify_text(t, GTK_STATE_NORMAL, nullptr);
-        } else {
-            GdkColor g = toGdk(fontColor_);
-            gtk_widget_modify_fg(t, GTK_STATE_NORMAL, &g);
-            gtk_widget_modify_text(t, GTK_STATE_NORMAL, &g);
         }
     }
     pango_font_description_free(desc);
