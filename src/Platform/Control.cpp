@@ -57,6 +57,10 @@ void TControl::attach(GtkWidget* outer, GtkWidget* content) {
     applyStyle();
 }
 
+void TControl::joinParent() {
+    if (parent_) parent_->children_.push_back(this);
+}
+
 int TControl::Width() const {
     if (width_ >= 0 || !widget_) return width_;
     GtkRequisition r;

@@ -85,6 +85,8 @@ class TControl : public TComponent {
     // Places `outer` in the parent's client area; `content` is the widget whose font and colours
     // the control styles (defaults to outer).
     void attach(GtkWidget* outer, GtkWidget* content = nullptr);
+    // For a control that its parent draws: it has no widget, only a place among the children.
+    void joinParent();
     GtkWidget* content() const { return content_; }
 
     // Connects a signal whose handler is blocked while code changes the control.

@@ -308,10 +308,13 @@ class TImage : public TControl {
 
 enum class TShapeType { stRectangle, stEllipse };
 
-// A filled rectangle with a 1-pixel pen.
+// A filled rectangle with a 1-pixel pen, painted by its parent below the parent's other
+// controls. It has no widget of its own (Widget() is null).
 class TShape : public TControl {
   public:
     explicit TShape(TWinControl* parent);
+    void SetBounds(int left, int top, int width, int height) override;
+    void setVisible(bool visible) override;
     TColor BrushColor() const { return brush_; }
     void setBrushColor(TColor color);
     TColor PenColor() const { return pen_; }
@@ -319,7 +322,11 @@ class TShape : public TControl {
     void setShape(TShapeType shape);
 
   private:
-    static gboolean exposeThunk(GtkWidget*, GdkEventExpose*, gpointer);
+    // The shape's rectangle in the coordinates of the window it is painted on.
+    GdkRectangle placeOnParent() const;
+    void repaint();
+    void paint(cairo_t* cr) const;
+    static gboolean paintShapesThunk(GtkWidget*, GdkEventExpose*, gpointer);
     TColor brush_ = clWhite;
     TColor pen_ = clBlack;
     TShapeType shape_ = TShapeType::stRectangle;
