@@ -37,9 +37,25 @@ void TPanel::setColor(TColor color) {
 
 // ---- TGroupBox ----
 
+// The box has a window of its own, so that the windows of its controls are not siblings of all
+// the other windows of the form: GDK's work for showing a window and for clipping what is drawn
+// grows with the number of siblings. Without a colour of its own, the window shows its parent's
+// background, as a box without a window does; its controls must lie inside it.
 TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
     GtkWidget* box = gtk_event_box_new();
-    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
+    // GTK sets a window's background again whenever its style or state changes.
+    connectAfter(box, "realize", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                     static_cast<TGroupBox*>(self)->showBackground();
+                 }),
+                 this);
+    connectAfter(box, "style-set", G_CALLBACK(+[](GtkWidget*, GtkStyle*, gpointer self) {
+                     static_cast<TGroupBox*>(self)->showBackground();
+                 }),
+                 this);
+    connectAfter(box, "state-changed", G_CALLBACK(+[](GtkWidget*, GtkStateType, gpointer self) {
+                     static_cast<TGroupBox*>(self)->showBackground();
+                 }),
+                 this);
     GtkWidget* fixed = gtk_fixed_new();
     gtk_container_add(GTK_CONTAINER(box), fixed);
     frame_ = gtk_frame_new(nullptr);
@@ -70,8 +86,21 @@ void TGroupBox::SetBounds(int left, int top, int width, int height) {
 }
 
 void TGroupBox::setColor(TColor color) {
-    gtk_event_box_set_visible_window(GTK_EVENT_BOX(Widget()), !IsSymbolic(color));
     TControl::setColor(color);
+    showBackground();
+}
+
+void TGroupBox::showBackground() {
+    GtkWidget* box = Widget();
+    const bool own = !IsSymbolic(Color());
+    gtk_widget_set_app_paintable(box, !own);
+    if (GdkWindow* win = gtk_widget_get_window(box)) {
+        if (own)
+            gtk_style_set_background(gtk_widget_get_style(box), win, gtk_widget_get_state(box));
+        else
+            gdk_window_set_back_pixmap(win, nullptr, TRUE);
+    }
+    gtk_widget_queue_draw(box);
 }
 
 // ---- TLabel ----

@@ -23,7 +23,7 @@ class TPanel : public TWinControl {
 
 // A frame with a caption. Children are placed relative to its client area, which starts
 // ClientOffsetX() = 2 pixels right of and ClientOffsetY() = 15 pixels below the box's top-left
-// corner (the caption line). Children may have negative positions; they are not clipped.
+// corner (the caption line); they may have negative positions but must lie inside the box.
 class TGroupBox : public TWinControl {
   public:
     explicit TGroupBox(TWinControl* parent);
@@ -35,6 +35,7 @@ class TGroupBox : public TWinControl {
     void setColor(TColor color) override;
 
   private:
+    void showBackground();
     std::string caption_;
     GtkWidget* frame_ = nullptr;
     GtkWidget* label_ = nullptr;

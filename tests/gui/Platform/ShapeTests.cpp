@@ -2,35 +2,15 @@
 // painted again where they are after a change of colour, place or visibility.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "TestSupport.h"
 
 using namespace plat;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-
-Rgb rgbOf(TColor c) {
-    return {static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)), static_cast<int>(BlueOf(c))};
-}
-
-// The colour the form shows at (x, y) of its client area.
-Rgb pixelAt(TForm& form, int x, int y) {
-    test::pump();
-    gdk_window_process_all_updates();
-    GdkWindow* win = gtk_widget_get_window(GTK_WIDGET(form.Window()));
-    GdkPixbuf* p = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, x, y, 0, 0, 1, 1);
-    if (!p) return {-1, -1, -1};
-    const guchar* d = gdk_pixbuf_get_pixels(p);
-    Rgb c{d[0], d[1], d[2]};
-    g_object_unref(p);
-    return c;
-}
+using test::pixelAt;
+using test::Rgb;
+using test::rgbOf;
 
 TEST(ShapeTest, ParentPaintsItsShapesWhereverTheyAre) {
     constexpr TColor back = RGB(240, 240, 240);
