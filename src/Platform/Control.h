@@ -75,7 +75,7 @@ class TControl : public TComponent {
     virtual void SetFocus();
     bool Focused() const;
     // Queues a redraw.
-    void Invalidate();
+    virtual void Invalidate();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;

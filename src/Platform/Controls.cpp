@@ -506,29 +506,29 @@ TShape::TShape(TWinControl* parent) : TControl(parent) {
 }
 
 void TShape::SetBounds(int left, int top, int width, int height) {
-    repaint();
+    Invalidate();
     TControl::SetBounds(left, top, width, height);
-    repaint();
+    Invalidate();
 }
 
 void TShape::setVisible(bool visible) {
     TControl::setVisible(visible);
-    repaint();
+    Invalidate();
 }
 
 void TShape::setBrushColor(TColor color) {
     brush_ = color;
-    repaint();
+    Invalidate();
 }
 
 void TShape::setPenColor(TColor color) {
     pen_ = color;
-    repaint();
+    Invalidate();
 }
 
 void TShape::setShape(TShapeType shape) {
     shape_ = shape;
-    repaint();
+    Invalidate();
 }
 
 GdkRectangle TShape::placeOnParent() const {
@@ -538,7 +538,7 @@ GdkRectangle TShape::placeOnParent() const {
             std::max(Width(), 0), std::max(Height(), 0)};
 }
 
-void TShape::repaint() {
+void TShape::Invalidate() {
     GtkWidget* area = Parent() ? Parent()->ClientArea() : nullptr;
     if (!area || !gtk_widget_get_realized(area)) return;
     const GdkRectangle r = placeOnParent();

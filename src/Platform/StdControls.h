@@ -321,11 +321,11 @@ class TShape : public TControl {
     TColor PenColor() const { return pen_; }
     void setPenColor(TColor color);
     void setShape(TShapeType shape);
+    void Invalidate() override;
 
   private:
     // The shape's rectangle in the coordinates of the window it is painted on.
     GdkRectangle placeOnParent() const;
-    void repaint();
     void paint(cairo_t* cr) const;
     static gboolean paintShapesThunk(GtkWidget*, GdkEventExpose*, gpointer);
     TColor brush_ = clWhite;
