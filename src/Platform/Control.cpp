@@ -2,6 +2,9 @@
 
 #include <pango/pango.h>
 
+#include <cstdio>
+#include <map>
+
 #include "Platform/Application.h"
 #include "Platform/Form.h"
 
@@ -9,12 +12,43 @@ namespace plat {
 
 namespace {
 
-GdkColor toGdk(TColor c) {
-    GdkColor g{};
-    g.red = static_cast<guint16>(RedOf(c) * 257);
-    g.green = static_cast<guint16>(GreenOf(c) * 257);
-    g.blue = static_cast<guint16>(BlueOf(c) * 257);
-    return g;
+std::string rcColour(TColor c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
+    return text;
+}
+
+std::string rcQuoted(const std::string& s) {
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+
+// The name of the style for a font and colours (clDefault: the theme's), declared on first use.
+// Widgets that look alike share the style: GTK resolves and realizes it once, where a modifier
+// style of a widget's own would cost a style per widget. The style is bound to widgets of that
+// name at the highest priority, so that no theme rule overrides it.
+const std::string& sharedStyle(const std::string& font, TColor color, TColor fontColor) {
+    static std::map<std::string, std::string> names;
+    auto slot = [](TColor c) { return IsSymbolic(c) ? std::string("theme") : rcColour(c); };
+    auto [it, added] = names.try_emplace(font + "|" + slot(color) + "|" + slot(fontColor));
+    if (added) {
+        it->second = "plat-style-" + std::to_string(names.size());
+        std::string rc =
+            "style " + rcQuoted(it->second) + " {\n font_name = " + rcQuoted(font) + "\n";
+        if (!IsSymbolic(color))
+            rc += " bg[NORMAL] = \"" + rcColour(color) + "\"\n base[NORMAL] = \"" +
+                  rcColour(color) + "\"\n";
+        if (!IsSymbolic(fontColor))
+            rc += " fg[NORMAL] = \"" + rcColour(fontColor) + "\"\n text[NORMAL] = \"" +
+                  rcColour(fontColor) + "\"\n";
+        rc += "}\nwidget \"*." + it->second + "\" style : highest " + rcQuoted(it->second) + "\n";
+        gtk_rc_parse_string(rc.c_str());
+    }
+    return it->second;
 }
 
 } // namespace
@@ -137,29 +171,9 @@ void TControl::setFont(const TFont& font) {
 }
 
 void TControl::applyStyle() {
-    PangoFontDescription* desc =
-        pango_font_description_from_string(font_.pangoDescription().c_str());
-    // Each gtk_widget_modify_* call looks the widget's whole style up again; the font and the
-    // colours go into its modifier style together, for one look-up per widget.
-    auto setColour = [](GtkRcStyle* rc, GtkRcFlags flag, GdkColor* slot, TColor c) {
-        if (IsSymbolic(c)) {
-            rc->color_flags[GTK_STATE_NORMAL] =
-                static_cast<GtkRcFlags>(rc->color_flags[GTK_STATE_NORMAL] & ~flag);
-        } else {
-            *slot = toGdk(c);
-            rc->color_flags[GTK_STATE_NORMAL] =
-                static_cast<GtkRcFlags>(rc->color_flags[GTK_STATE_NORMAL] | flag);
-        }
-    };
+    const std::string& style = sharedStyle(font_.pangoDescription(), color_, fontColor_);
     for (GtkWidget* t : styleTargets_) {
-        GtkRcStyle* rc = gtk_widget_get_modifier_style(t);
-        if (rc->font_desc) pango_font_description_free(rc->font_desc);
-        rc->font_desc = pango_font_description_copy(desc);
-        setColour(rc, GTK_RC_BG, &rc->bg[GTK_STATE_NORMAL], color_);
-        setColour(rc, GTK_RC_BASE, &rc->base[GTK_STATE_NORMAL], color_);
-        setColour(rc, GTK_RC_FG, &rc->fg[GTK_STATE_NORMAL], fontColor_);
-        setColour(rc, GTK_RC_TEXT, &rc->text[GTK_STATE_NORMAL], fontColor_);
-        gtk_widget_modify_style(t, rc);
+        if (style != gtk_widget_get_name(t)) gtk_widget_set_name(t, style.c_str());
         // A font description cannot carry underlining: labels take it as an attribute.
         if (GTK_IS_LABEL(t)) {
             PangoAttrList* attrs = pango_attr_list_new();
@@ -169,7 +183,6 @@ void TControl::applyStyle() {
             pango_attr_list_unref(attrs);
         }
     }
-    pango_font_description_free(desc);
 }
 
 namespace {
