@@ -31,10 +31,12 @@ std::string rcQuoted(const std::string& s) {
 // Widgets that look alike share the style: GTK resolves and realizes it once, where a modifier
 // style of a widget's own would cost a style per widget. The style is bound to widgets of that
 // name at the highest priority, so that no theme rule overrides it.
-const std::string& sharedStyle(const std::string& font, TColor color, TColor fontColor) {
+const std::string& sharedStyle(const std::string& font, TColor color, TColor fontColor,
+                               int thickness) {
     static std::map<std::string, std::string> names;
     auto slot = [](TColor c) { return IsSymbolic(c) ? std::string("theme") : rcColour(c); };
-    auto [it, added] = names.try_emplace(font + "|" + slot(color) + "|" + slot(fontColor));
+    auto [it, added] = names.try_emplace(font + "|" + slot(color) + "|" + slot(fontColor) + "|" +
+                                         std::to_string(thickness));
     if (added) {
         it->second = "plat-style-" + std::to_string(names.size());
         std::string rc =
@@ -45,6 +47,9 @@ const std::string& sharedStyle(const std::string& font, TColor color, TColor fon
         if (!IsSymbolic(fontColor))
             rc += " fg[NORMAL] = \"" + rcColour(fontColor) + "\"\n text[NORMAL] = \"" +
                   rcColour(fontColor) + "\"\n";
+        if (thickness >= 0)
+            rc += " xthickness = " + std::to_string(thickness) +
+                  "\n ythickness = " + std::to_string(thickness) + "\n";
         rc += "}\nwidget \"*." + it->second + "\" style : highest " + rcQuoted(it->second) + "\n";
         gtk_rc_parse_string(rc.c_str());
     }
@@ -171,7 +176,8 @@ void TControl::setFont(const TFont& font) {
 }
 
 void TControl::applyStyle() {
-    const std::string& style = sharedStyle(font_.pangoDescription(), color_, fontColor_);
+    const std::string& style =
+        sharedStyle(font_.pangoDescription(), color_, fontColor_, frameThickness_);
     for (GtkWidget* t : styleTargets_) {
         if (style != gtk_widget_get_name(t)) gtk_widget_set_name(t, style.c_str());
         // A font description cannot carry underlining: labels take it as an attribute.

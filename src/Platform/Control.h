@@ -113,6 +113,8 @@ class TControl : public TComponent {
     // combo box).
     virtual void applyStyle();
     std::vector<GtkWidget*> styleTargets_;
+    // Width of the frame drawn around the widgets' content in pixels (-1: the theme's).
+    int frameThickness_ = -1;
 
     // Raises an event through the application's dispatcher.
     void raise(const TNotifyEvent& e);

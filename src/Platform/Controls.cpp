@@ -327,11 +327,7 @@ TSpeedButton::TSpeedButton(TWinControl* parent) : TControl(parent) {
     gtk_container_add(GTK_CONTAINER(align), hbox);
     gtk_container_add(GTK_CONTAINER(button_), align);
     // Small buttons (17 x 24) leave no room for GTK's inner padding.
-    GtkRcStyle* rc = gtk_rc_style_new();
-    rc->xthickness = 1;
-    rc->ythickness = 1;
-    gtk_widget_modify_style(button_, rc);
-    g_object_unref(rc);
+    frameThickness_ = 1;
     styleTargets_ = {label_, button_};
     attach(button_);
     gtk_widget_hide(label_);
