@@ -5,12 +5,25 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace yelk::art {
+
+// The picture named `key` from the build-time table, else drawn now by `paint`.
+Pixbuf picture(const std::string& key, int width, int height,
+               const std::function<void(cairo_t*)>& paint);
 
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
+
+// A picture's name in the table of pictures drawn at build time: its function and arguments.
+std::string keyOf(const char* function, std::initializer_list<int> arguments) {
+    std::string key = function;
+    for (int a : arguments)
+        key += "/" + std::to_string(a);
+    return key;
+}
 
 const Rgb black{0, 0, 0};
 const Rgb white{255, 255, 255};
@@ -170,8 +183,8 @@ void paintSwitch(cairo_t* cr, Rgb wire, ButtonState state) {
 
 using Painter = void (*)(cairo_t*);
 
-Pixbuf flagPicture(Painter paint) {
-    return drawPicture(21, 15, [paint](cairo_t* cr) {
+Pixbuf flagPicture(Flag which, Painter paint) {
+    return picture(keyOf("flag", {static_cast<int>(which)}), 21, 15, [paint](cairo_t* cr) {
         paint(cr);
         // A faint edge keeps white parts apart from a light background.
         cairo_rectangle(cr, 0.5, 0.5, 20, 14);
@@ -412,40 +425,74 @@ Pixbuf drawPicture(int width, int height, const std::function<void(cairo_t*)>& p
     return pixbufFromSurface(surface.get());
 }
 
+namespace {
+
+bool predrawnInUse = true;
+std::function<void(const std::string&, const Pixbuf&)> pictureRecorder;
+
+} // namespace
+
+void usePredrawnPictures(bool use) {
+    predrawnInUse = use;
+}
+
+void onPictureDrawn(std::function<void(const std::string& key, const Pixbuf& picture)> record) {
+    pictureRecorder = std::move(record);
+}
+
+Pixbuf picture(const std::string& key, int width, int height,
+               const std::function<void(cairo_t*)>& paint) {
+    if (predrawnInUse)
+        for (const PredrawnPicture& p : predrawnPictures())
+            if (key == p.key && p.width == width && p.height == height) {
+                auto shared = Pixbuf::adopt(gdk_pixbuf_new_from_data(p.rgba, GDK_COLORSPACE_RGB,
+                                                                     TRUE, 8, width, height,
+                                                                     4 * width, nullptr, nullptr));
+                // The caller owns its copy and may change it.
+                return Pixbuf::adopt(gdk_pixbuf_copy(shared.get()));
+            }
+    Pixbuf drawn = drawPicture(width, height, paint);
+    if (pictureRecorder) pictureRecorder(key, drawn);
+    return drawn;
+}
+
 Pixbuf zoneButton(Zone zone, ButtonState state) {
     const Rgb wire = state == ButtonState::disabled ? greyWire : zoneColour(zone);
-    return drawPicture(20, 20, [&](cairo_t* cr) { paintSwitch(cr, wire, state); });
+    return picture(keyOf("zoneButton", {static_cast<int>(zone), static_cast<int>(state)}), 20, 20,
+                   [&](cairo_t* cr) { paintSwitch(cr, wire, state); });
 }
 
 Pixbuf bridgeButton(Zone zone, ButtonState state) {
-    return drawPicture(20, 20, [&](cairo_t* cr) {
-        if (state == ButtonState::disabled) return;
-        // The zone button's drawing mirrored on the diagonal: down becomes right.
-        cairo_matrix_t swap;
-        cairo_matrix_init(&swap, 0, 1, 1, 0, 0, 0);
-        cairo_transform(cr, &swap);
-        paintSwitch(cr, zoneColour(zone), state);
-    });
+    return picture(keyOf("bridgeButton", {static_cast<int>(zone), static_cast<int>(state)}), 20, 20,
+                   [&](cairo_t* cr) {
+                       if (state == ButtonState::disabled) return;
+                       // The zone button's drawing mirrored on the diagonal: down becomes right.
+                       cairo_matrix_t swap;
+                       cairo_matrix_init(&swap, 0, 1, 1, 0, 0, 0);
+                       cairo_transform(cr, &swap);
+                       paintSwitch(cr, zoneColour(zone), state);
+                   });
 }
 
 Pixbuf arrow(Zone zone, Direction direction) {
-    return drawPicture(24, 24, [&](cairo_t* cr) {
-        if (direction == Direction::down) {
-            cairo_translate(cr, 0, 24);
-            cairo_scale(cr, 1, -1);
-        }
-        const Rgb c = zoneColour(zone);
-        fillRect(cr, 10, 10, 3, 14, c);
-        cairo_move_to(cr, 11.5, 1);
-        cairo_line_to(cr, 19.5, 11);
-        cairo_line_to(cr, 3.5, 11);
-        cairo_close_path(cr);
-        fillAndStroke(cr, c, shade(c, 0.55), 1);
-    });
+    return picture(keyOf("arrow", {static_cast<int>(zone), static_cast<int>(direction)}), 24, 24,
+                   [&](cairo_t* cr) {
+                       if (direction == Direction::down) {
+                           cairo_translate(cr, 0, 24);
+                           cairo_scale(cr, 1, -1);
+                       }
+                       const Rgb c = zoneColour(zone);
+                       fillRect(cr, 10, 10, 3, 14, c);
+                       cairo_move_to(cr, 11.5, 1);
+                       cairo_line_to(cr, 19.5, 11);
+                       cairo_line_to(cr, 3.5, 11);
+                       cairo_close_path(cr);
+                       fillAndStroke(cr, c, shade(c, 0.55), 1);
+                   });
 }
 
 Pixbuf twoConductorMark(Zone zone) {
-    return drawPicture(16, 16, [&](cairo_t* cr) {
+    return picture(keyOf("twoConductorMark", {static_cast<int>(zone)}), 16, 16, [&](cairo_t* cr) {
         const Rgb c = zoneColour(zone);
         fillRect(cr, 10, 0, 3, 16, c);
         line(cr, 7, 11.5, 15.5, 4, 1.6, c);
@@ -456,19 +503,19 @@ Pixbuf twoConductorMark(Zone zone) {
 Pixbuf flag(Flag which) {
     switch (which) {
     case Flag::unitedKingdom:
-        return flagPicture(unionFlag);
+        return flagPicture(which, unionFlag);
     case Flag::germany:
-        return flagPicture(germanFlag);
+        return flagPicture(which, germanFlag);
     case Flag::france:
-        return flagPicture(frenchFlag);
+        return flagPicture(which, frenchFlag);
     case Flag::spain:
         break;
     }
-    return flagPicture(spanishFlag);
+    return flagPicture(which, spanishFlag);
 }
 
 Pixbuf preampFront(bool ringLit) {
-    return drawPicture(128, 32, [&](cairo_t* cr) {
+    return picture(keyOf("preampFront", {ringLit}), 128, 32, [&](cairo_t* cr) {
         faceplate(cr, 0, 2, 128, 28);
         // Display window with the device's name.
         roundedRect(cr, 6.5, 8.5, 42, 15, 2);
@@ -482,7 +529,7 @@ Pixbuf preampFront(bool ringLit) {
 }
 
 Pixbuf switchBoxFront(bool ringLit) {
-    return drawPicture(128, 32, [&](cairo_t* cr) {
+    return picture(keyOf("switchBoxFront", {ringLit}), 128, 32, [&](cairo_t* cr) {
         faceplate(cr, 0, 5, 128, 22);
         cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
         cairo_set_font_size(cr, 13);
@@ -498,15 +545,15 @@ Pixbuf switchBoxFront(bool ringLit) {
 }
 
 Pixbuf rearPanelFourSwitches() {
-    return drawPicture(200, 40, [](cairo_t* cr) { rearPanel(cr, 200, 4); });
+    return picture("rearPanelFourSwitches", 200, 40, [](cairo_t* cr) { rearPanel(cr, 200, 4); });
 }
 
 Pixbuf rearPanelOneSwitch() {
-    return drawPicture(100, 40, [](cairo_t* cr) { rearPanel(cr, 100, 1); });
+    return picture("rearPanelOneSwitch", 100, 40, [](cairo_t* cr) { rearPanel(cr, 100, 1); });
 }
 
 Pixbuf switchingPointLegend() {
-    return drawPicture(84, 20, [](cairo_t* cr) {
+    return picture("switchingPointLegend", 84, 20, [](cairo_t* cr) {
         checkBox(cr, 0, 4, false);
         sineWithMark(cr, 15, 25, false);
         checkBox(cr, 44, 4, true);
@@ -515,7 +562,7 @@ Pixbuf switchingPointLegend() {
 }
 
 Pixbuf onOffGlyph(ButtonState state) {
-    return drawPicture(24, 24, [&](cairo_t* cr) {
+    return picture(keyOf("onOffGlyph", {static_cast<int>(state)}), 24, 24, [&](cairo_t* cr) {
         switch (state) {
         case ButtonState::up:
             powerSymbol(cr, 12, 13, {220, 0, 0});
@@ -534,7 +581,7 @@ Pixbuf onOffGlyph(ButtonState state) {
 }
 
 Pixbuf loadGlyph() {
-    return drawPicture(16, 16, [](cairo_t* cr) {
+    return picture("loadGlyph", 16, 16, [](cairo_t* cr) {
         const Rgb edge{130, 95, 20};
         // Back of the folder with its tab.
         cairo_move_to(cr, 0.5, 14.5);
@@ -561,7 +608,7 @@ Pixbuf loadGlyph() {
 }
 
 Pixbuf saveGlyph() {
-    return drawPicture(16, 16, [](cairo_t* cr) {
+    return picture("saveGlyph", 16, 16, [](cairo_t* cr) {
         cairo_move_to(cr, 0.5, 0.5);
         cairo_line_to(cr, 13, 0.5);
         cairo_line_to(cr, 15.5, 3);
@@ -579,7 +626,7 @@ Pixbuf saveGlyph() {
 }
 
 Pixbuf printerGlyph(int size) {
-    return drawPicture(size, size, [&](cairo_t* cr) {
+    return picture(keyOf("printerGlyph", {size}), size, size, [&](cairo_t* cr) {
         const double s = size;
         const double px = std::round(s * 0.22), pw = s - 2 * px;
         const double bodyTop = std::round(s * 0.4), bodyBottom = std::round(s * 0.8);
@@ -601,15 +648,15 @@ Pixbuf printerGlyph(int size) {
 }
 
 Pixbuf makerLogo() {
-    return drawPicture(48, 48, [](cairo_t* cr) { paintMakerMark(cr, 48); });
+    return picture("makerLogo", 48, 48, [](cairo_t* cr) { paintMakerMark(cr, 48); });
 }
 
 Pixbuf makerGlyph() {
-    return drawPicture(16, 16, [](cairo_t* cr) { paintMakerMark(cr, 16); });
+    return picture("makerGlyph", 16, 16, [](cairo_t* cr) { paintMakerMark(cr, 16); });
 }
 
 Pixbuf programIcon() {
-    return drawPicture(48, 48, [](cairo_t* cr) {
+    return picture("programIcon", 48, 48, [](cairo_t* cr) {
         faceplate(cr, 1, 10, 46, 30);
         roundedRect(cr, 5.5, 15.5, 20, 9, 1.5);
         fillAndStroke(cr, {8, 18, 40}, {90, 90, 100}, 1);

@@ -9,6 +9,8 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <functional>
+#include <span>
+#include <string>
 
 namespace yelk::art {
 
@@ -74,6 +76,22 @@ Pixbuf programIcon(); // 48 x 48
 
 // Draws into a fresh transparent width x height image and returns it as a pixbuf with alpha.
 Pixbuf drawPicture(int width, int height, const std::function<void(cairo_t*)>& paint);
+// The pictures above are drawn while the program is built, by this same drawing code (the
+// generator tools/draw_artwork.cpp writes them into a source file), so that the program starts
+// without drawing; each function hands out a copy of its picture from there and draws only a
+// picture that the table lacks.
+struct PredrawnPicture {
+    const char* key; // the function's name and its arguments as numbers: "zoneButton/0/3"
+    int width, height;
+    const unsigned char* rgba; // width * height pixels, straight alpha
+};
+// Defined by the generated source file.
+std::span<const PredrawnPicture> predrawnPictures();
+// With false, every picture is drawn when asked for (the generator; tests comparing both).
+void usePredrawnPictures(bool use);
+// Receives every picture drawn from now on, with its key in the table.
+void onPictureDrawn(std::function<void(const std::string& key, const Pixbuf& picture)> record);
+
 // Copies an ARGB32 image surface (premultiplied) into a new straight-alpha RGBA pixbuf.
 Pixbuf pixbufFromSurface(cairo_surface_t* surface);
 

@@ -2,6 +2,9 @@
 
 #include <pango/pango.h>
 
+#include <cstdio>
+#include <map>
+
 #include "Platform/Application.h"
 #include "Platform/Form.h"
 
@@ -9,12 +12,80 @@ namespace plat {
 
 namespace {
 
-GdkColor toGdk(TColor c) {
-    GdkColor g{};
-    g.red = static_cast<guint16>(RedOf(c) * 257);
-    g.green = static_cast<guint16>(GreenOf(c) * 257);
-    g.blue = static_cast<guint16>(BlueOf(c) * 257);
-    return g;
+std::string rcColour(TColor c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
+    return text;
+}
+
+std::string rcQuoted(const std::string& s) {
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+
+// What a widget looks like: font, colours (clDefault: the theme's) and frame.
+struct Look {
+    std::string font;
+    TColor color, fontColor;
+    // Text of a disabled control (clDefault: the theme's).
+    TColor dimmedColor;
+    // Selected text and rows of an unfocused field, drawn in the ACTIVE state, which many themes
+    // make pale: on our own colours they take the focused selection's.
+    bool ownSelection;
+    int thickness;
+};
+
+// The name of the style for a look, declared on first use. Widgets that look alike share the
+// style: GTK resolves and realizes it once, where a modifier style of a widget's own would cost a
+// style per widget. The style is bound to widgets of that name at the highest priority, so that
+// no theme rule overrides it.
+const std::string& sharedStyle(const Look& look) {
+    static std::map<std::string, std::string> names;
+    auto slot = [](TColor c) { return IsSymbolic(c) ? std::string("theme") : rcColour(c); };
+    auto [it, added] =
+        names.try_emplace(look.font + "|" + slot(look.color) + "|" + slot(look.fontColor) + "|" +
+                          slot(look.dimmedColor) + "|" + (look.ownSelection ? "own" : "theme") +
+                          "|" + std::to_string(look.thickness));
+    if (!added) return it->second;
+    it->second = "plat-style-" + std::to_string(names.size());
+    std::string rc =
+        "style " + rcQuoted(it->second) + " {\n font_name = " + rcQuoted(look.font) + "\n";
+    auto colour = [&rc](const char* role, const char* state, const std::string& value) {
+        rc += std::string(" ") + role + "[" + state + "] = \"" + value + "\"\n";
+    };
+    // Disabled controls keep their colours, their text dimmed but readable.
+    if (!IsSymbolic(look.color))
+        for (const char* state : {"NORMAL", "INSENSITIVE"}) {
+            colour("bg", state, rcColour(look.color));
+            colour("base", state, rcColour(look.color));
+        }
+    if (!IsSymbolic(look.fontColor)) {
+        colour("fg", "NORMAL", rcColour(look.fontColor));
+        colour("text", "NORMAL", rcColour(look.fontColor));
+    }
+    if (!IsSymbolic(look.dimmedColor)) {
+        colour("fg", "INSENSITIVE", rcColour(look.dimmedColor));
+        colour("text", "INSENSITIVE", rcColour(look.dimmedColor));
+    }
+    if (look.ownSelection) {
+        const GtkStyle* theme = gtk_widget_get_default_style();
+        auto gdk = [](const GdkColor& c) {
+            return RGB(static_cast<unsigned>(c.red >> 8), static_cast<unsigned>(c.green >> 8),
+                       static_cast<unsigned>(c.blue >> 8));
+        };
+        colour("base", "ACTIVE", rcColour(gdk(theme->base[GTK_STATE_SELECTED])));
+        colour("text", "ACTIVE", rcColour(gdk(theme->text[GTK_STATE_SELECTED])));
+    }
+    if (look.thickness >= 0)
+        rc += " xthickness = " + std::to_string(look.thickness) +
+              "\n ythickness = " + std::to_string(look.thickness) + "\n";
+    rc += "}\nwidget \"*." + it->second + "\" style : highest " + rcQuoted(it->second) + "\n";
+    gtk_rc_parse_string(rc.c_str());
+    return it->second;
 }
 
 } // namespace
@@ -55,6 +126,10 @@ void TControl::attach(GtkWidget* outer, GtkWidget* content) {
     }
     gtk_widget_show_all(outer);
     applyStyle();
+}
+
+void TControl::joinParent() {
+    if (parent_) parent_->children_.push_back(this);
 }
 
 int TControl::Width() const {
@@ -139,19 +214,19 @@ void TControl::setFont(const TFont& font) {
 }
 
 void TControl::applyStyle() {
-    PangoFontDescription* desc =
-        pango_font_description_from_string(font_.pangoDescription().c_str());
-    const GdkColor own = toGdk(color_);
-    const GdkColor font = toGdk(fontColor_);
     // A dimmed text needs the colour it is drawn on: the control's own, else the nearest
     // parent's (a check box on a coloured group).
     TColor under = color_;
     for (const TControl* p = parent_; p && IsSymbolic(under); p = p->parent_)
         under = p->color_;
-    const bool dimmedFont = !IsSymbolic(fontColor_) && !IsSymbolic(under);
-    const GdkColor dimmed = toGdk(Blend(fontColor_, under, 0.8));
+    const TColor dimmed =
+        !IsSymbolic(fontColor_) && !IsSymbolic(under) ? Blend(fontColor_, under, 0.8) : clDefault;
     for (GtkWidget* t : styleTargets_) {
-        gtk_widget_modify_font(t, desc);
+        // Buttons draw their pressed face in the ACTIVE state: they keep the theme's.
+        const bool ownSelection = !IsSymbolic(color_) && (GTK_IS_ENTRY(t) || GTK_IS_TREE_VIEW(t));
+        const std::string& style = sharedStyle(
+            {font_.pangoDescription(), color_, fontColor_, dimmed, ownSelection, frameThickness_});
+        if (style != gtk_widget_get_name(t)) gtk_widget_set_name(t, style.c_str());
         // A font description cannot carry underlining: labels take it as an attribute.
         if (GTK_IS_LABEL(t)) {
             PangoAttrList* attrs = pango_attr_list_new();
@@ -160,31 +235,7 @@ void TControl::applyStyle() {
             gtk_label_set_attributes(GTK_LABEL(t), attrs);
             pango_attr_list_unref(attrs);
         }
-        // Disabled controls keep their colours, their text dimmed but readable.
-        for (GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_INSENSITIVE}) {
-            const GdkColor* bg = IsSymbolic(color_) ? nullptr : &own;
-            gtk_widget_modify_bg(t, state, bg);
-            gtk_widget_modify_base(t, state, bg);
-            const GdkColor* fg = nullptr;
-            if (state == GTK_STATE_NORMAL && !IsSymbolic(fontColor_))
-                fg = &font;
-            else if (state == GTK_STATE_INSENSITIVE && dimmedFont)
-                fg = &dimmed;
-            gtk_widget_modify_fg(t, state, fg);
-            gtk_widget_modify_text(t, state, fg);
-        }
-        // Selected text and rows of a field that is not focused are drawn in the ACTIVE state,
-        // which many themes make pale: on our own colours they take the focused selection's.
-        // (Buttons draw their pressed face in that state: they keep the theme's.)
-        GtkStyle* theme = gtk_rc_get_style(t);
-        const bool ownSelection =
-            !IsSymbolic(color_) && theme && (GTK_IS_ENTRY(t) || GTK_IS_TREE_VIEW(t));
-        gtk_widget_modify_base(t, GTK_STATE_ACTIVE,
-                               ownSelection ? &theme->base[GTK_STATE_SELECTED] : nullptr);
-        gtk_widget_modify_text(t, GTK_STATE_ACTIVE,
-                               ownSelection ? &theme->text[GTK_STATE_SELECTED] : nullptr);
     }
-    pango_font_description_free(desc);
 }
 
 namespace {

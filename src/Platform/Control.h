@@ -75,7 +75,7 @@ class TControl : public TComponent {
     virtual void SetFocus();
     bool Focused() const;
     // Queues a redraw.
-    void Invalidate();
+    virtual void Invalidate();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -85,6 +85,8 @@ class TControl : public TComponent {
     // Places `outer` in the parent's client area; `content` is the widget whose font and colours
     // the control styles (defaults to outer).
     void attach(GtkWidget* outer, GtkWidget* content = nullptr);
+    // For a control that its parent draws: it has no widget, only a place among the children.
+    void joinParent();
     GtkWidget* content() const { return content_; }
 
     // Connects a signal whose handler is blocked while code changes the control.
@@ -111,6 +113,8 @@ class TControl : public TComponent {
     // combo box).
     virtual void applyStyle();
     std::vector<GtkWidget*> styleTargets_;
+    // Width of the frame drawn around the widgets' content in pixels (-1: the theme's).
+    int frameThickness_ = -1;
 
     // Raises an event through the application's dispatcher.
     void raise(const TNotifyEvent& e);

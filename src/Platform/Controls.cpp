@@ -37,9 +37,25 @@ void TPanel::setColor(TColor color) {
 
 // ---- TGroupBox ----
 
+// The box has a window of its own, so that the windows of its controls are not siblings of all
+// the other windows of the form: GDK's work for showing a window and for clipping what is drawn
+// grows with the number of siblings. Without a colour of its own, the window shows its parent's
+// background, as a box without a window does; its controls must lie inside it.
 TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
     GtkWidget* box = gtk_event_box_new();
-    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
+    // GTK sets a window's background again whenever its style or state changes.
+    connectAfter(box, "realize", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                     static_cast<TGroupBox*>(self)->showBackground();
+                 }),
+                 this);
+    connectAfter(box, "style-set", G_CALLBACK(+[](GtkWidget*, GtkStyle*, gpointer self) {
+                     static_cast<TGroupBox*>(self)->showBackground();
+                 }),
+                 this);
+    connectAfter(box, "state-changed", G_CALLBACK(+[](GtkWidget*, GtkStateType, gpointer self) {
+                     static_cast<TGroupBox*>(self)->showBackground();
+                 }),
+                 this);
     GtkWidget* fixed = gtk_fixed_new();
     gtk_container_add(GTK_CONTAINER(box), fixed);
     frame_ = gtk_frame_new(nullptr);
@@ -70,8 +86,21 @@ void TGroupBox::SetBounds(int left, int top, int width, int height) {
 }
 
 void TGroupBox::setColor(TColor color) {
-    gtk_event_box_set_visible_window(GTK_EVENT_BOX(Widget()), !IsSymbolic(color));
     TControl::setColor(color);
+    showBackground();
+}
+
+void TGroupBox::showBackground() {
+    GtkWidget* box = Widget();
+    const bool own = !IsSymbolic(Color());
+    gtk_widget_set_app_paintable(box, !own);
+    if (GdkWindow* win = gtk_widget_get_window(box)) {
+        if (own)
+            gtk_style_set_background(gtk_widget_get_style(box), win, gtk_widget_get_state(box));
+        else
+            gdk_window_set_back_pixmap(win, nullptr, TRUE);
+    }
+    gtk_widget_queue_draw(box);
 }
 
 // ---- TLabel ----
@@ -313,11 +342,7 @@ TSpeedButton::TSpeedButton(TWinControl* parent) : TControl(parent) {
     gtk_container_add(GTK_CONTAINER(align), hbox);
     gtk_container_add(GTK_CONTAINER(button_), align);
     // Small buttons (17 x 24) leave no room for GTK's inner padding.
-    GtkRcStyle* rc = gtk_rc_style_new();
-    rc->xthickness = 1;
-    rc->ythickness = 1;
-    gtk_widget_modify_style(button_, rc);
-    g_object_unref(rc);
+    frameThickness_ = 1;
     styleTargets_ = {label_, button_};
     attach(button_);
     gtk_widget_hide(label_);
@@ -479,13 +504,27 @@ void TImage::update() {
 
 // ---- TShape ----
 
-// A shape has no window of its own: it paints on its parent in creation order, so controls
-// created after it (the buttons on a wire) stay above it, and a drawing of many shapes costs
-// no X windows. An empty alignment is a container that draws nothing itself.
+// A shape has no widget: its parent paints all its shapes in one pass before it draws its other
+// controls, so shapes lie below them (in creation order among themselves) and a drawing of many
+// shapes costs neither widgets nor windows.
 TShape::TShape(TWinControl* parent) : TControl(parent) {
-    GtkWidget* area = gtk_alignment_new(0, 0, 1, 1);
-    attach(area);
-    connectAfter(area, "expose-event", G_CALLBACK(exposeThunk), this);
+    joinParent();
+    GtkWidget* area = parent ? parent->ClientArea() : nullptr;
+    if (area && !g_object_get_data(G_OBJECT(area), "plat-paints-shapes")) {
+        g_object_set_data(G_OBJECT(area), "plat-paints-shapes", parent);
+        g_signal_connect(area, "expose-event", G_CALLBACK(paintShapesThunk), parent);
+    }
+}
+
+void TShape::SetBounds(int left, int top, int width, int height) {
+    Invalidate();
+    TControl::SetBounds(left, top, width, height);
+    Invalidate();
+}
+
+void TShape::setVisible(bool visible) {
+    TControl::setVisible(visible);
+    Invalidate();
 }
 
 void TShape::setBrushColor(TColor color) {
@@ -503,14 +542,24 @@ void TShape::setShape(TShapeType shape) {
     Invalidate();
 }
 
-gboolean TShape::exposeThunk(GtkWidget* w, GdkEventExpose*, gpointer data) {
-    auto* self = static_cast<TShape*>(data);
+GdkRectangle TShape::placeOnParent() const {
     GtkAllocation a;
-    gtk_widget_get_allocation(w, &a);
-    cairo_t* cr = gdk_cairo_create(gtk_widget_get_window(w));
-    // The parent's window: the allocation gives the place on it.
-    double x = a.x + 0.5, y = a.y + 0.5, wd = a.width - 1.0, ht = a.height - 1.0;
-    if (self->shape_ == TShapeType::stEllipse) {
+    gtk_widget_get_allocation(Parent()->ClientArea(), &a);
+    return {a.x + Parent()->ClientOffsetX() + Left(), a.y + Parent()->ClientOffsetY() + Top(),
+            std::max(Width(), 0), std::max(Height(), 0)};
+}
+
+void TShape::Invalidate() {
+    GtkWidget* area = Parent() ? Parent()->ClientArea() : nullptr;
+    if (!area || !gtk_widget_get_realized(area)) return;
+    const GdkRectangle r = placeOnParent();
+    gtk_widget_queue_draw_area(area, r.x, r.y, r.width, r.height);
+}
+
+void TShape::paint(cairo_t* cr) const {
+    const GdkRectangle r = placeOnParent();
+    double x = r.x + 0.5, y = r.y + 0.5, wd = r.width - 1.0, ht = r.height - 1.0;
+    if (shape_ == TShapeType::stEllipse) {
         cairo_save(cr);
         cairo_translate(cr, x + wd / 2, y + ht / 2);
         cairo_scale(cr, wd / 2 > 0 ? wd / 2 : 1, ht / 2 > 0 ? ht / 2 : 1);
@@ -519,13 +568,30 @@ gboolean TShape::exposeThunk(GtkWidget* w, GdkEventExpose*, gpointer data) {
     } else {
         cairo_rectangle(cr, x, y, wd, ht);
     }
-    setCairoColor(cr, self->brush_);
+    setCairoColor(cr, brush_);
     cairo_fill_preserve(cr);
-    setCairoColor(cr, self->pen_);
+    setCairoColor(cr, pen_);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    cairo_destroy(cr);
-    return TRUE;
+}
+
+gboolean TShape::paintShapesThunk(GtkWidget* area, GdkEventExpose* e, gpointer data) {
+    auto* parent = static_cast<TWinControl*>(data);
+    cairo_t* cr = nullptr;
+    for (TControl* c : parent->Children()) {
+        auto* shape = dynamic_cast<TShape*>(c);
+        if (!shape || !shape->Visible()) continue;
+        const GdkRectangle r = shape->placeOnParent();
+        if (!gdk_rectangle_intersect(&r, &e->area, nullptr)) continue;
+        if (!cr) {
+            cr = gdk_cairo_create(gtk_widget_get_window(area));
+            gdk_cairo_region(cr, e->region);
+            cairo_clip(cr);
+        }
+        shape->paint(cr);
+    }
+    if (cr) cairo_destroy(cr);
+    return FALSE; // the parent's controls are drawn next
 }
 
 // ---- TBevel ----

@@ -28,7 +28,7 @@ const char* compactListName() {
                             "  GtkWidget::focus-line-width = 0\n"
                             "  GtkTreeView::expander-size = 9\n"
                             "}\n"
-                            "widget \"*.YelkCompactList\" style \"yelk-compact-list\"\n");
+                            "widget \"*.YelkCompactList.*\" style \"yelk-compact-list\"\n");
         return true;
     }();
     (void)parsed;
@@ -322,7 +322,6 @@ void TColorBox::changedThunk(GtkComboBox* c, gpointer data) {
 TListBox::TListBox(TWinControl* parent) : TControl(parent) {
     store_ = gtk_list_store_new(1, G_TYPE_STRING);
     view_ = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_));
-    gtk_widget_set_name(view_, compactListName());
     g_object_unref(store_);
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view_), FALSE);
     gtk_tree_view_set_enable_search(GTK_TREE_VIEW(view_), FALSE);
@@ -337,6 +336,8 @@ TListBox::TListBox(TWinControl* parent) : TControl(parent) {
                                    GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
     gtk_container_add(GTK_CONTAINER(scroll), view_);
+    // The list's own name carries its colours and font: the compact rows go by its frame's.
+    gtk_widget_set_name(scroll, compactListName());
     styleTargets_ = {view_};
     attach(scroll, view_);
     connect(sel, "changed", G_CALLBACK(selectionChangedThunk), this);

@@ -23,7 +23,7 @@ class TPanel : public TWinControl {
 
 // A frame with a caption. Children are placed relative to its client area, which starts
 // ClientOffsetX() = 2 pixels right of and ClientOffsetY() = 15 pixels below the box's top-left
-// corner (the caption line). Children may have negative positions; they are not clipped.
+// corner (the caption line); they may have negative positions but must lie inside the box.
 class TGroupBox : public TWinControl {
   public:
     explicit TGroupBox(TWinControl* parent);
@@ -35,6 +35,7 @@ class TGroupBox : public TWinControl {
     void setColor(TColor color) override;
 
   private:
+    void showBackground();
     std::string caption_;
     GtkWidget* frame_ = nullptr;
     GtkWidget* label_ = nullptr;
@@ -324,18 +325,25 @@ class TImage : public TControl {
 
 enum class TShapeType { stRectangle, stEllipse };
 
-// A filled rectangle with a 1-pixel pen.
+// A filled rectangle with a 1-pixel pen, painted by its parent below the parent's other
+// controls. It has no widget of its own (Widget() is null).
 class TShape : public TControl {
   public:
     explicit TShape(TWinControl* parent);
+    void SetBounds(int left, int top, int width, int height) override;
+    void setVisible(bool visible) override;
     TColor BrushColor() const { return brush_; }
     void setBrushColor(TColor color);
     TColor PenColor() const { return pen_; }
     void setPenColor(TColor color);
     void setShape(TShapeType shape);
+    void Invalidate() override;
 
   private:
-    static gboolean exposeThunk(GtkWidget*, GdkEventExpose*, gpointer);
+    // The shape's rectangle in the coordinates of the window it is painted on.
+    GdkRectangle placeOnParent() const;
+    void paint(cairo_t* cr) const;
+    static gboolean paintShapesThunk(GtkWidget*, GdkEventExpose*, gpointer);
     TColor brush_ = clWhite;
     TColor pen_ = clBlack;
     TShapeType shape_ = TShapeType::stRectangle;

@@ -237,6 +237,25 @@ TEST(ArtworkTest, FlagsShowTheirColours) {
     EXPECT_FALSE(samePixels(fr, es));
 }
 
+// The pictures linked in at build time are the ones the drawing code draws now, and none of them
+// is drawn again when the editor asks for it.
+TEST(ArtworkTest, PredrawnPicturesAreWhatTheDrawingCodeDraws) {
+    int drawnNow = 0;
+    onPictureDrawn([&](const std::string&, const Pixbuf&) { ++drawnNow; });
+    const std::vector<Picture> predrawn = allPictures();
+    EXPECT_EQ(drawnNow, 0);
+    usePredrawnPictures(false);
+    const std::vector<Picture> drawn = allPictures();
+    usePredrawnPictures(true);
+    onPictureDrawn(nullptr);
+    EXPECT_EQ(drawnNow, static_cast<int>(drawn.size()));
+    ASSERT_EQ(predrawn.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_NE(predrawn[i].pixbuf.get(), drawn[i].pixbuf.get());
+        EXPECT_TRUE(samePixels(predrawn[i].pixbuf, drawn[i].pixbuf)) << drawn[i].name;
+    }
+}
+
 TEST(ArtworkTest, ConversionUndoesPremultipliedAlpha) {
     const Pixbuf p = drawPicture(4, 2, [](cairo_t* cr) {
         cairo_rectangle(cr, 0, 0, 2, 1);

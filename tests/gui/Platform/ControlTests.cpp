@@ -466,15 +466,17 @@ TEST_F(ControlTest, GroupBoxChildrenSitInItsClientAreaAlsoAtNegativePositions) {
     auto& label = form->add<TLabel>(inner, "Label1", 0, 0);
     label.setCaption("Activate");
     showForm();
-    GtkAllocation o, i, l;
-    gtk_widget_get_allocation(outer.Widget(), &o);
+    // Each place relative to the enclosing box, whichever window each of them is drawn on.
+    int ix = 0, iy = 0, lx = 0, ly = 0;
+    ASSERT_TRUE(gtk_widget_translate_coordinates(inner.Widget(), outer.Widget(), 0, 0, &ix, &iy));
+    ASSERT_TRUE(gtk_widget_translate_coordinates(label.Widget(), inner.Widget(), 0, 0, &lx, &ly));
+    GtkAllocation i;
     gtk_widget_get_allocation(inner.Widget(), &i);
-    gtk_widget_get_allocation(label.Widget(), &l);
-    EXPECT_EQ(i.x - o.x, outer.ClientOffsetX() + 104);
-    EXPECT_EQ(i.y - o.y, outer.ClientOffsetY() - 2);
+    EXPECT_EQ(ix, outer.ClientOffsetX() + 104);
+    EXPECT_EQ(iy, outer.ClientOffsetY() - 2);
     EXPECT_EQ(i.width, 220);
-    EXPECT_EQ(l.x - i.x, inner.ClientOffsetX());
-    EXPECT_EQ(l.y - i.y, inner.ClientOffsetY());
+    EXPECT_EQ(lx, inner.ClientOffsetX());
+    EXPECT_EQ(ly, inner.ClientOffsetY());
 }
 
 TEST_F(ControlTest, ColorsAreKeptExactlyAndFontsInherited) {

@@ -12,6 +12,29 @@ inline void pump() {
         plat::Application::processMessages();
 }
 
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+inline Rgb rgbOf(plat::TColor c) {
+    return {static_cast<int>(plat::RedOf(c)), static_cast<int>(plat::GreenOf(c)),
+            static_cast<int>(plat::BlueOf(c))};
+}
+
+// The colour that `form` shows at (x, y) of its client area, once everything is drawn.
+inline Rgb pixelAt(plat::TForm& form, int x, int y) {
+    pump();
+    gdk_window_process_all_updates();
+    GdkWindow* win = gtk_widget_get_window(GTK_WIDGET(form.Window()));
+    GdkPixbuf* p = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, x, y, 0, 0, 1, 1);
+    if (!p) return {-1, -1, -1};
+    const guchar* d = gdk_pixbuf_get_pixels(p);
+    Rgb c{d[0], d[1], d[2]};
+    g_object_unref(p);
+    return c;
+}
+
 // Keyboard focus comes from the X server, which gives it to whichever window it likes (other
 // test programs may share the display); the toplevel is told it has it, as a focus-in would.
 inline void giveKeyboardFocus(GtkWidget* widget) {

@@ -1,0 +1,67 @@
+// Group boxes on the screen: without a colour of their own they show their parent's background,
+// also after the parent's colour changes; and a mouse spot laid over a box keeps its clicks.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TestSupport.h"
+
+using namespace plat;
+
+namespace {
+
+using test::pixelAt;
+using test::rgbOf;
+
+class GroupBoxTest : public ::testing::Test {
+  protected:
+    GroupBoxTest() {
+        form = std::make_unique<TForm>("GroupBoxes", 240, 160);
+        panel = &form->add<TPanel>(*form, "Panel1", 0, 0, 240, 160);
+        box = &form->add<TGroupBox>(*panel, "GroupBox1", 20, 20, 120, 100);
+        box->setCaption("Box");
+    }
+    std::unique_ptr<TForm> form;
+    TPanel* panel;
+    TGroupBox* box;
+};
+
+TEST_F(GroupBoxTest, ShowsItsParentsBackgroundUnlessItHasAColourOfItsOwn) {
+    struct Case {
+        TColor panel, box, shown;
+    } cases[] = {
+        {RGB(30, 30, 40), clDefault, RGB(30, 30, 40)},
+        {RGB(30, 30, 40), RGB(200, 0, 0), RGB(200, 0, 0)},
+        {RGB(30, 30, 40), clDefault, RGB(30, 30, 40)},
+        {RGB(250, 240, 200), clDefault, RGB(250, 240, 200)},
+    };
+    form->Show();
+    for (const Case& c : cases) {
+        panel->setColor(c.panel);
+        box->setColor(c.box);
+        // Inside the frame, away from its lines and caption.
+        EXPECT_EQ(pixelAt(*form, 80, 80), rgbOf(c.shown)) << c.box;
+        EXPECT_EQ(pixelAt(*form, 10, 10), rgbOf(c.panel));
+    }
+}
+
+TEST_F(GroupBoxTest, SpotCreatedAfterTheBoxKeepsTheClicksOverIt) {
+    auto& spot = form->add<TImage>(*panel, "Image1", 120, 10, 40, 40);
+    int clicks = 0;
+    spot.OnClick = [&](TObject*) { ++clicks; };
+    form->Show();
+    test::pump();
+    GdkWindow* win = gtk_widget_get_window(GTK_WIDGET(form->Window()));
+    gdk_window_raise(win);
+    test::pump();
+    // (130, 30) lies in both the box and the spot.
+    ASSERT_TRUE(gdk_test_simulate_button(win, 130, 30, 1, GdkModifierType(0), GDK_BUTTON_PRESS));
+    ASSERT_TRUE(gdk_test_simulate_button(win, 130, 30, 1, GdkModifierType(0), GDK_BUTTON_RELEASE));
+    for (int i = 0; i < 20 && clicks == 0; ++i) {
+        gdk_display_sync(gdk_display_get_default());
+        test::pump();
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
