@@ -16,28 +16,6 @@
 namespace yelk::test {
 namespace {
 
-GtkTreeView* treeOf(plat::TListBox& list) {
-    GtkWidget* w = list.Widget();
-    if (GTK_IS_TREE_VIEW(w)) return GTK_TREE_VIEW(w);
-    return GTK_TREE_VIEW(gtk_bin_get_child(GTK_BIN(w)));
-}
-
-// A user's selection of a channel row.
-void userSelect(plat::TListBox& list, int row) {
-    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
-    gtk_tree_selection_select_path(gtk_tree_view_get_selection(treeOf(list)), path);
-    gtk_tree_path_free(path);
-}
-
-void userToggle(plat::TCheckBox& box) {
-    gtk_button_clicked(GTK_BUTTON(box.Widget()));
-}
-
-// Typing or pasting into an edit: the entry's own length limit applies.
-void userType(plat::TEdit& edit, const std::string& text) {
-    gtk_entry_set_text(GTK_ENTRY(edit.Widget()), text.c_str());
-}
-
 TAudioChannel& channel(int c) {
     return settings.audioChannels[c];
 }
@@ -50,14 +28,6 @@ Flags flags(const TIndexed<std::uint8_t, 1, 7>& zone) {
     for (int n = 1; n <= 7; ++n)
         result[static_cast<std::size_t>(n - 1)] = zone[n];
     return result;
-}
-
-TSettingsImage imageOf(const TSettings& s) {
-    const TSettings kept = settings;
-    settings = s;
-    FillSDdata();
-    settings = kept;
-    return settingsImage;
 }
 
 TSettingsImage readFile(const std::string& name) {
@@ -81,21 +51,6 @@ TSettings defaults() {
 int pageSize(plat::TTrackBar& bar) {
     return static_cast<int>(
         gtk_adjustment_get_page_increment(gtk_range_get_adjustment(GTK_RANGE(bar.Widget()))));
-}
-
-// With YELK_SHOT_DIR set, saves the whole screen (all windows) as <dir>/<name>.png.
-void saveScreen(const std::string& name) {
-    const char* dir = std::getenv("YELK_SHOT_DIR");
-    if (!dir || !*dir) return;
-    settle();
-    GdkWindow* root = gdk_get_default_root_window();
-    int w = 0, h = 0;
-    gdk_drawable_get_size(root, &w, &h);
-    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, root, nullptr, 0, 0, 0, 0, w, h);
-    ASSERT_NE(shot, nullptr);
-    const std::string file = std::string(dir) + "/" + name + ".png";
-    EXPECT_TRUE(gdk_pixbuf_save(shot, file.c_str(), "png", nullptr, nullptr)) << file;
-    g_object_unref(shot);
 }
 
 class ChannelEditing : public Editor {

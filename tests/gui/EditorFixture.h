@@ -8,6 +8,7 @@
 #include "MainWindow/Windows.h"
 #include "SettingsFile/Settings.h"
 #include "SettingsFile/SettingsFile.h"
+#include "SettingsFile/SettingsImage.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,15 @@
 #include <vector>
 
 namespace yelk::test {
+
+// The settings image of `s`; the editor's settings stay as they were.
+inline TSettingsImage imageOf(const TSettings& s) {
+    const TSettings kept = settings;
+    settings = s;
+    FillSDdata();
+    settings = kept;
+    return settingsImage;
+}
 
 // The text of a message box shown by the editor.
 inline std::string messageText(GtkWidget* dialog) {

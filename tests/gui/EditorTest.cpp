@@ -14,35 +14,10 @@
 namespace yelk::test {
 namespace {
 
-// A user's pick in a combo box's drop-down list.
-void userPick(plat::TComboBox& box, int item) {
-    gtk_combo_box_set_active(GTK_COMBO_BOX(box.Widget()), item);
-}
-
-GtkTreeView* treeOf(plat::TListBox& list) {
-    GtkWidget* w = list.Widget();
-    if (GTK_IS_TREE_VIEW(w)) return GTK_TREE_VIEW(w);
-    return GTK_TREE_VIEW(gtk_bin_get_child(GTK_BIN(w)));
-}
-
-// A user's selection of a row, with the mouse or the keyboard.
-void userSelect(plat::TListBox& list, int row) {
-    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
-    gtk_tree_selection_select_path(gtk_tree_view_get_selection(treeOf(list)), path);
-    gtk_tree_path_free(path);
-}
-
 // A double click on a row: the first click selects it.
 void userDoubleClick(plat::TListBox& list, int row) {
     userSelect(list, row);
     userClick(GTK_WIDGET(treeOf(list)), true);
-}
-
-std::vector<std::string> rows(plat::TListBox& list) {
-    std::vector<std::string> result;
-    for (int i = 0; i < list.Count(); ++i)
-        result.push_back(list.Item(i));
-    return result;
 }
 
 void writeImage(const std::string& name, const TSettingsImage& image) {

@@ -25,30 +25,12 @@ std::vector<std::uint8_t> currentImage() {
     return {settingsImage.begin(), settingsImage.end()};
 }
 
-GtkTreeView* treeOf(plat::TListBox& list) {
-    return GTK_TREE_VIEW(gtk_bin_get_child(GTK_BIN(list.Widget())));
-}
-
 int rowHeight(plat::TListBox& list, int row) {
     GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
     GdkRectangle area;
     gtk_tree_view_get_background_area(treeOf(list), path, nullptr, &area);
     gtk_tree_path_free(path);
     return area.height;
-}
-
-// With YELK_SHOT_DIR set, saves the whole screen (pop-ups included) as <dir>/<name>.png.
-void saveScreen(const std::string& name) {
-    const char* dir = std::getenv("YELK_SHOT_DIR");
-    if (!dir || !*dir) return;
-    GdkWindow* root = gdk_get_default_root_window();
-    int w = 0, h = 0;
-    gdk_drawable_get_size(root, &w, &h);
-    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, root, nullptr, 0, 0, 0, 0, w, h);
-    ASSERT_NE(shot, nullptr);
-    gdk_pixbuf_save(shot, (std::string(dir) + "/" + name + ".png").c_str(), "png", nullptr,
-                    nullptr);
-    g_object_unref(shot);
 }
 
 class FirstUse : public Editor {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace yelk::test {
 
@@ -72,6 +73,68 @@ inline void saveShot(plat::TForm& form, const std::string& name) {
     ASSERT_NE(shot, nullptr);
     const std::string path = std::string(dir) + "/" + name + ".png";
     EXPECT_TRUE(gdk_pixbuf_save(shot, path.c_str(), "png", nullptr, nullptr)) << path;
+    g_object_unref(shot);
+}
+
+// --- what a user does to the controls, through the widgets' own signals ---
+
+inline GtkTreeView* treeOf(plat::TListBox& list) {
+    GtkWidget* w = list.Widget();
+    if (GTK_IS_TREE_VIEW(w)) return GTK_TREE_VIEW(w);
+    return GTK_TREE_VIEW(gtk_bin_get_child(GTK_BIN(w)));
+}
+
+// A user's selection of a row, with the mouse or the keyboard.
+inline void userSelect(plat::TListBox& list, int row) {
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    gtk_tree_selection_select_path(gtk_tree_view_get_selection(treeOf(list)), path);
+    gtk_tree_path_free(path);
+}
+
+inline std::vector<std::string> rows(plat::TListBox& list) {
+    std::vector<std::string> result;
+    for (int i = 0; i < list.Count(); ++i)
+        result.push_back(list.Item(i));
+    return result;
+}
+
+// A user's pick in a drop-down list (a combo box or the colour box).
+inline void userPick(plat::TControl& box, int item) {
+    gtk_combo_box_set_active(GTK_COMBO_BOX(box.Widget()), item);
+}
+
+// Typing or pasting into an edit: the entry's own length limit applies.
+inline void userType(plat::TEdit& edit, const std::string& text) {
+    gtk_entry_set_text(GTK_ENTRY(edit.Widget()), text.c_str());
+}
+
+// A user typing into a combo box's text field.
+inline void userType(plat::TComboBox& box, const std::string& text) {
+    gtk_entry_set_text(GTK_ENTRY(gtk_bin_get_child(GTK_BIN(box.Widget()))), text.c_str());
+}
+
+// A click on a check box.
+inline void userToggle(plat::TCheckBox& box) {
+    gtk_button_clicked(GTK_BUTTON(box.Widget()));
+}
+
+// A check box brought to a state as a click would.
+inline void userTick(plat::TCheckBox& box, bool ticked) {
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box.Widget()), ticked);
+}
+
+// With YELK_SHOT_DIR set, saves the whole screen (all windows and pop-ups) as <dir>/<name>.png.
+inline void saveScreen(const std::string& name) {
+    const char* dir = std::getenv("YELK_SHOT_DIR");
+    if (!dir || !*dir) return;
+    settle();
+    GdkWindow* root = gdk_get_default_root_window();
+    int w = 0, h = 0;
+    gdk_drawable_get_size(root, &w, &h);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, root, nullptr, 0, 0, 0, 0, w, h);
+    ASSERT_NE(shot, nullptr);
+    const std::string file = std::string(dir) + "/" + name + ".png";
+    EXPECT_TRUE(gdk_pixbuf_save(shot, file.c_str(), "png", nullptr, nullptr)) << file;
     g_object_unref(shot);
 }
 

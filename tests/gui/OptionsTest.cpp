@@ -14,37 +14,8 @@
 namespace yelk::test {
 namespace {
 
-// A user's pick in a drop-down list.
-void userPick(plat::TControl& box, int item) {
-    gtk_combo_box_set_active(GTK_COMBO_BOX(box.Widget()), item);
-}
-
-// A user typing into a combo box's text field.
-void userType(plat::TComboBox& box, const char* text) {
-    gtk_entry_set_text(GTK_ENTRY(gtk_bin_get_child(GTK_BIN(box.Widget()))), text);
-}
-
-void userTick(plat::TCheckBox& box, bool ticked) {
-    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box.Widget()), ticked);
-}
-
 std::vector<std::string> items(const plat::TComboBox& box) {
     return box.Items();
-}
-
-std::vector<std::string> rows(plat::TListBox& list) {
-    std::vector<std::string> result;
-    for (int i = 0; i < list.Count(); ++i)
-        result.push_back(list.Item(i));
-    return result;
-}
-
-TSettingsImage imageOf(const TSettings& s) {
-    const TSettings kept = settings;
-    settings = s;
-    FillSDdata();
-    settings = kept;
-    return settingsImage;
 }
 
 // A settings file made from the defaults with `change` applied.
