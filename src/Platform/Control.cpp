@@ -292,6 +292,12 @@ void TControl::connectAfter(gpointer instance, const char* signal, GCallback cal
     plumbing_.push_back({instance, id});
 }
 
+void TControl::connectFirst(gpointer instance, const char* signal, GCallback callback,
+                            gpointer data) {
+    gulong id = g_signal_connect(instance, signal, callback, data);
+    plumbing_.push_back({instance, id});
+}
+
 void TControl::connectClicks(GtkWidget* w, bool consume) {
     consumeClicks_ = consume;
     gtk_widget_add_events(w, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
@@ -363,7 +369,7 @@ void TControl::detach() {
 void TWinControl::setTabOrder(const std::vector<TControl*>& order) {
     GList* chain = nullptr;
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        chain = g_list_prepend(chain, (*it)->Widget());
+        chain = g_list_prepend(chain, (*it)->widget_);
     gtk_container_set_focus_chain(GTK_CONTAINER(client_), chain);
     g_list_free(chain);
 }

@@ -34,8 +34,12 @@ class TControl : public TComponent {
 
     TWinControl* Parent() const { return parent_; }
     TForm* Form() const;
-    // The outermost widget, the one placed in the parent's GtkFixed.
-    GtkWidget* Widget() const { return widget_; }
+    // The outermost widget, the one placed in the parent's GtkFixed, complete: a control that
+    // hands parts of its state to the toolkit late hands them over first.
+    GtkWidget* Widget() const {
+        completeWidget();
+        return widget_;
+    }
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -92,6 +96,10 @@ class TControl : public TComponent {
     // Connects a signal whose handler is blocked while code changes the control.
     gulong connect(gpointer instance, const char* signal, GCallback callback, gpointer data);
     void connectAfter(gpointer instance, const char* signal, GCallback callback, gpointer data);
+    // Never blocked, and runs before the widget's own handler.
+    void connectFirst(gpointer instance, const char* signal, GCallback callback, gpointer data);
+    // Hands the toolkit whatever the control has kept back from its widget.
+    virtual void completeWidget() const {}
     // Routes button presses on `w` (which must have a GdkWindow, e.g. an event box) to OnClick
     // and OnDblClick.
     // consume: the control takes the clicks (they do not reach the controls below it).

@@ -43,18 +43,50 @@ TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
     combo_ = gtk_combo_box_text_new_with_entry();
     entry_ = gtk_bin_get_child(GTK_BIN(combo_));
     // One Tab stop per box, its text field; the keyboard opens the list with Alt+Down.
+    GtkWidget* button = nullptr;
     gtk_container_forall(
         GTK_CONTAINER(combo_),
-        [](GtkWidget* w, gpointer) {
-            if (GTK_IS_BUTTON(w)) gtk_widget_set_can_focus(w, FALSE);
+        [](GtkWidget* w, gpointer button) {
+            if (!GTK_IS_BUTTON(w)) return;
+            gtk_widget_set_can_focus(w, FALSE);
+            *static_cast<GtkWidget**>(button) = w;
         },
-        nullptr);
+        &button);
+    // GTK builds and measures a menu row for each row of its list as soon as it has the row; the
+    // rows wait here until the user can first reach the list.
+    pendingModel_ = GObjectRef<GtkTreeModel>::adopt(GTK_TREE_MODEL(newStore({})));
+    gtk_widget_add_events(entry_, GDK_ENTER_NOTIFY_MASK);
     styleTargets_ = {entry_, combo_};
     attach(combo_, entry_);
     connect(combo_, "changed", G_CALLBACK(comboChangedThunk), this);
     connect(entry_, "changed", G_CALLBACK(entryChangedThunk), this);
     connectAfter(combo_, "notify::popup-shown", G_CALLBACK(popupShownThunk), this);
-    connectAfter(combo_, "map", G_CALLBACK(mapThunk), this);
+    const struct {
+        GtkWidget* widget;
+        const char* signal;
+    } firstReach[] = {
+        {entry_, "enter-notify-event"}, {entry_, "focus-in-event"},     {entry_, "key-press-event"},
+        {button, "enter-notify-event"}, {button, "button-press-event"}, {combo_, "scroll-event"},
+    };
+    for (const auto& r : firstReach)
+        if (r.widget) connectFirst(r.widget, r.signal, G_CALLBACK(reachedThunk), this);
+    // Code may open the list too.
+    connectFirst(combo_, "popup", G_CALLBACK(popupThunk), this);
+}
+
+GtkListStore* TComboBox::newStore(const std::vector<std::string>& items) {
+    GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
+    for (const std::string& item : items) {
+        GtkTreeIter it;
+        gtk_list_store_append(store, &it);
+        gtk_list_store_set(store, &it, 0, item.c_str(), -1);
+    }
+    return store;
+}
+
+GtkListStore* TComboBox::rows() const {
+    return GTK_LIST_STORE(pendingModel_ ? pendingModel_.get()
+                                        : gtk_combo_box_get_model(GTK_COMBO_BOX(combo_)));
 }
 
 const std::string& TComboBox::Item(int i) const {
@@ -66,7 +98,9 @@ void TComboBox::AddItem(const std::string& item) {
     CodeChange block(*this);
     ownItems(true);
     items_.push_back(item);
-    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo_), item.c_str());
+    GtkTreeIter it;
+    gtk_list_store_append(rows(), &it);
+    gtk_list_store_set(rows(), &it, 0, item.c_str(), -1);
 }
 
 void TComboBox::setItems(const std::vector<std::string>& items) {
@@ -78,7 +112,7 @@ void TComboBox::setItems(const std::vector<std::string>& items) {
 void TComboBox::Clear() {
     CodeChange block(*this);
     ownItems(false);
-    gtk_list_store_clear(GTK_LIST_STORE(gtk_combo_box_get_model(GTK_COMBO_BOX(combo_))));
+    gtk_list_store_clear(rows());
     gtk_entry_set_text(GTK_ENTRY(entry_), "");
     items_.clear();
     itemIndex_ = -1;
@@ -105,13 +139,8 @@ void TComboBox::setText(const std::string& text) {
             found = i;
             break;
         }
-    if (pendingModel_) {
-        itemIndex_ = found;
-        gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
-        return;
-    }
     itemIndex_ = found;
-    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), found);
+    if (!pendingModel_) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), found);
     gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
 }
 
@@ -119,18 +148,13 @@ void TComboBox::ShareItems(TComboBox& source) {
     if (&source == this) return;
     CodeChange block(*this);
     items_ = source.items_;
-    GtkTreeModel* model = source.pendingModel_
-                              ? source.pendingModel_.get()
-                              : gtk_combo_box_get_model(GTK_COMBO_BOX(source.combo_));
-    // Handing a list to a GTK combo box builds one menu row per item at once.
-    if (gtk_widget_get_mapped(combo_)) {
-        gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), model);
-        pendingModel_ = {};
-    } else {
+    GtkTreeModel* model = GTK_TREE_MODEL(source.rows());
+    if (pendingModel_)
         pendingModel_ = GObjectRef<GtkTreeModel>::share(model);
-    }
+    else
+        gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), model);
     itemIndex_ = -1;
-    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), -1);
+    if (!pendingModel_) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), -1);
     gtk_entry_set_text(GTK_ENTRY(entry_), "");
     sharedItems_ = source.sharedItems_ = true;
 }
@@ -138,17 +162,14 @@ void TComboBox::ShareItems(TComboBox& source) {
 void TComboBox::ownItems(bool keepRows) {
     if (!sharedItems_) return;
     sharedItems_ = false;
-    pendingModel_ = {};
-    GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
-    if (keepRows)
-        for (const std::string& item : items_) {
-            GtkTreeIter it;
-            gtk_list_store_append(store, &it);
-            gtk_list_store_set(store, &it, 0, item.c_str(), -1);
-        }
+    auto store = GObjectRef<GtkTreeModel>::adopt(
+        GTK_TREE_MODEL(newStore(keepRows ? items_ : std::vector<std::string>{})));
+    if (pendingModel_) {
+        pendingModel_ = std::move(store);
+        return;
+    }
     // A new model drops the selection, not the text.
-    gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), GTK_TREE_MODEL(store));
-    g_object_unref(store); // the combo box holds it
+    gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), store.get());
     if (keepRows) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), itemIndex_);
 }
 
@@ -158,15 +179,23 @@ void TComboBox::showPending(int index) {
                        index < 0 ? "" : items_[static_cast<std::size_t>(index)].c_str());
 }
 
-void TComboBox::mapThunk(GtkWidget*, gpointer data) {
-    auto* self = static_cast<TComboBox*>(data);
-    if (!self->pendingModel_) return;
-    CodeChange block(*self);
-    const std::string text = self->Text();
-    gtk_combo_box_set_model(GTK_COMBO_BOX(self->combo_), self->pendingModel_.get());
-    self->pendingModel_ = {};
-    gtk_combo_box_set_active(GTK_COMBO_BOX(self->combo_), self->itemIndex_);
-    if (self->itemIndex_ < 0) gtk_entry_set_text(GTK_ENTRY(self->entry_), text.c_str());
+void TComboBox::handOver() {
+    if (!pendingModel_) return;
+    CodeChange block(*this);
+    const std::string text = Text();
+    gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), pendingModel_.get());
+    pendingModel_ = {};
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), itemIndex_);
+    if (itemIndex_ < 0) gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+}
+
+gboolean TComboBox::reachedThunk(GtkWidget*, GdkEvent*, gpointer data) {
+    static_cast<TComboBox*>(data)->handOver();
+    return FALSE;
+}
+
+void TComboBox::popupThunk(GtkComboBox*, gpointer data) {
+    static_cast<TComboBox*>(data)->handOver();
 }
 
 void TComboBox::setColor(TColor color) {
