@@ -122,14 +122,29 @@ void TControl::attach(GtkWidget* outer, GtkWidget* content) {
     if (parent_ && parent_->client_) {
         gtk_fixed_put(GTK_FIXED(parent_->client_), outer, parent_->ClientOffsetX() + left_,
                       parent_->ClientOffsetY() + top_);
-        parent_->children_.push_back(this);
+        if (joined_)
+            parent_->tabOrderStale_ = !parent_->tabOrder_.empty();
+        else
+            joinParent();
     }
+    if (width_ >= 0 || height_ >= 0) gtk_widget_set_size_request(outer, width_, height_);
     gtk_widget_show_all(outer);
+    if (!visible_) gtk_widget_hide(outer);
+    if (!enabled_) gtk_widget_set_sensitive(outer, FALSE);
+    if (!hint_.empty()) gtk_widget_set_tooltip_text(outer, hint_.c_str());
     applyStyle();
 }
 
 void TControl::joinParent() {
     if (parent_) parent_->children_.push_back(this);
+    joined_ = true;
+}
+
+bool TControl::windowHidden() const {
+    const TControl* c = this;
+    while (c->parent_)
+        c = c->parent_;
+    return c->widget_ && !gtk_widget_get_visible(c->widget_);
 }
 
 int TControl::Width() const {
@@ -367,11 +382,25 @@ void TControl::detach() {
 }
 
 void TWinControl::setTabOrder(const std::vector<TControl*>& order) {
+    tabOrder_ = order;
+    applyTabOrder();
+}
+
+void TWinControl::applyTabOrder() {
+    tabOrderStale_ = false;
     GList* chain = nullptr;
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        chain = g_list_prepend(chain, (*it)->widget_);
+    for (auto it = tabOrder_.rbegin(); it != tabOrder_.rend(); ++it)
+        if ((*it)->widget_) chain = g_list_prepend(chain, (*it)->widget_);
     gtk_container_set_focus_chain(GTK_CONTAINER(client_), chain);
     g_list_free(chain);
+}
+
+void TWinControl::buildLateWidgets() {
+    for (TControl* c : children_) {
+        c->buildWidget();
+        if (auto* w = dynamic_cast<TWinControl*>(c)) w->buildLateWidgets();
+    }
+    if (tabOrderStale_) applyTabOrder();
 }
 
 } // namespace plat

@@ -40,8 +40,22 @@ const char* compactListName() {
 // ---- TComboBox ----
 
 TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
+    // GTK builds and measures a menu row for each row of its list as soon as it has the row; the
+    // rows wait here until the user can first reach the list.
+    pendingModel_ = GObjectRef<GtkTreeModel>::adopt(GTK_TREE_MODEL(newStore({})));
+    // A box is costly to build: one in a window that has not been shown yet waits for the window.
+    if (windowHidden())
+        joinParent();
+    else
+        buildWidget();
+}
+
+void TComboBox::buildWidget() {
+    if (combo_) return;
     combo_ = gtk_combo_box_text_new_with_entry();
     entry_ = gtk_bin_get_child(GTK_BIN(combo_));
+    gtk_entry_set_text(GTK_ENTRY(entry_), text_.c_str());
+    text_.clear();
     // One Tab stop per box, its text field; the keyboard opens the list with Alt+Down.
     GtkWidget* button = nullptr;
     gtk_container_forall(
@@ -52,9 +66,6 @@ TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
             *static_cast<GtkWidget**>(button) = w;
         },
         &button);
-    // GTK builds and measures a menu row for each row of its list as soon as it has the row; the
-    // rows wait here until the user can first reach the list.
-    pendingModel_ = GObjectRef<GtkTreeModel>::adopt(GTK_TREE_MODEL(newStore({})));
     gtk_widget_add_events(entry_, GDK_ENTER_NOTIFY_MASK);
     styleTargets_ = {entry_, combo_};
     attach(combo_, entry_);
@@ -72,6 +83,16 @@ TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
         if (r.widget) connectFirst(r.widget, r.signal, G_CALLBACK(reachedThunk), this);
     // Code may open the list too.
     connectFirst(combo_, "popup", G_CALLBACK(popupThunk), this);
+    showArrow();
+}
+
+// GTK dims the arrow of a box whose list is empty: a box whose rows wait shows the arrow as its
+// items have it.
+void TComboBox::showArrow() {
+    if (!combo_) return;
+    const bool waiting = pendingModel_ && !items_.empty();
+    gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(combo_),
+                                         waiting ? GTK_SENSITIVITY_ON : GTK_SENSITIVITY_AUTO);
 }
 
 GtkListStore* TComboBox::newStore(const std::vector<std::string>& items) {
@@ -101,6 +122,7 @@ void TComboBox::AddItem(const std::string& item) {
     GtkTreeIter it;
     gtk_list_store_append(rows(), &it);
     gtk_list_store_set(rows(), &it, 0, item.c_str(), -1);
+    if (items_.size() == 1) showArrow();
 }
 
 void TComboBox::setItems(const std::vector<std::string>& items) {
@@ -113,9 +135,10 @@ void TComboBox::Clear() {
     CodeChange block(*this);
     ownItems(false);
     gtk_list_store_clear(rows());
-    gtk_entry_set_text(GTK_ENTRY(entry_), "");
+    showText("");
     items_.clear();
     itemIndex_ = -1;
+    showArrow();
 }
 
 void TComboBox::setItemIndex(int index) {
@@ -128,7 +151,14 @@ void TComboBox::setItemIndex(int index) {
 }
 
 std::string TComboBox::Text() const {
-    return gtk_entry_get_text(GTK_ENTRY(entry_));
+    return entry_ ? gtk_entry_get_text(GTK_ENTRY(entry_)) : text_;
+}
+
+void TComboBox::showText(const std::string& text) {
+    if (entry_)
+        gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+    else
+        text_ = text;
 }
 
 void TComboBox::setText(const std::string& text) {
@@ -141,7 +171,7 @@ void TComboBox::setText(const std::string& text) {
         }
     itemIndex_ = found;
     if (!pendingModel_) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), found);
-    gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+    showText(text);
 }
 
 void TComboBox::ShareItems(TComboBox& source) {
@@ -155,8 +185,9 @@ void TComboBox::ShareItems(TComboBox& source) {
         gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), model);
     itemIndex_ = -1;
     if (!pendingModel_) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), -1);
-    gtk_entry_set_text(GTK_ENTRY(entry_), "");
+    showText("");
     sharedItems_ = source.sharedItems_ = true;
+    showArrow();
 }
 
 void TComboBox::ownItems(bool keepRows) {
@@ -175,11 +206,11 @@ void TComboBox::ownItems(bool keepRows) {
 
 void TComboBox::showPending(int index) {
     itemIndex_ = index;
-    gtk_entry_set_text(GTK_ENTRY(entry_),
-                       index < 0 ? "" : items_[static_cast<std::size_t>(index)].c_str());
+    showText(index < 0 ? std::string() : items_[static_cast<std::size_t>(index)]);
 }
 
 void TComboBox::handOver() {
+    buildWidget();
     if (!pendingModel_) return;
     CodeChange block(*this);
     const std::string text = Text();
@@ -187,6 +218,7 @@ void TComboBox::handOver() {
     pendingModel_ = {};
     gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), itemIndex_);
     if (itemIndex_ < 0) gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+    showArrow();
 }
 
 gboolean TComboBox::reachedThunk(GtkWidget*, GdkEvent*, gpointer data) {
@@ -205,6 +237,7 @@ void TComboBox::setColor(TColor color) {
 void TComboBox::SetFocus() {
     // GTK selects the whole text of an entry that takes the focus, and the selection stays
     // marked after the focus has moved on; focus given by code leaves the text unmarked.
+    buildWidget();
     TControl::SetFocus();
     gtk_editable_select_region(GTK_EDITABLE(entry_), -1, -1);
 }
@@ -213,6 +246,7 @@ void TComboBox::SetFocus() {
 // take the larger font of the menu.
 void TComboBox::applyStyle() {
     TControl::applyStyle();
+    if (!combo_) return;
     GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo_));
     for (GList* c = cells; c; c = c->next)
         g_object_set(c->data, "font", Font().pangoDescription().c_str(), nullptr);

@@ -117,6 +117,10 @@ class TComboBox : public TControl {
 
   private:
     void applyStyle() override;
+    void buildWidget() override;
+    // The text field's text, kept here until the widget is built.
+    void showText(const std::string& text);
+    void showArrow();
     static void comboChangedThunk(GtkComboBox*, gpointer);
     static void entryChangedThunk(GtkEditable*, gpointer);
     static void popupShownThunk(GObject*, GParamSpec*, gpointer);
@@ -138,6 +142,7 @@ class TComboBox : public TControl {
     GObjectRef<GtkTreeModel> pendingModel_;
     GtkWidget* combo_ = nullptr;
     GtkWidget* entry_ = nullptr;
+    std::string text_;
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     int dropDownCount_ = 8;

@@ -1,6 +1,8 @@
-// Combo boxes whose rows reach the toolkit only when the user can first reach the list: what they
-// show before, and that every way of reaching the list finds the rows and the selection in it.
-// The widgets are looked up in the parent's area here, since handing one out completes it.
+// Combo boxes built lazily. Their rows reach the toolkit only when the user can first reach the
+// list: what they show before, and that every way of reaching the list finds the rows and the
+// selection in it. In a window not shown yet the box itself waits for the window: it then looks
+// and behaves as a box built at once. The widgets are looked up in the parent's area here, since
+// handing one out completes it.
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
@@ -15,9 +17,9 @@ using namespace plat;
 
 namespace {
 
-class ComboFirstReachTest : public ::testing::Test {
+class LazyComboTest : public ::testing::Test {
   protected:
-    ComboFirstReachTest() {
+    LazyComboTest() {
         form = std::make_unique<TForm>("First reach", 400, 300);
         panel = &form->add<TPanel>(*form, "Panel1", 0, 0, 400, 300);
         // The window's first field takes the focus when it is shown: not one of the boxes.
@@ -40,6 +42,16 @@ class ComboFirstReachTest : public ::testing::Test {
         return w;
     }
     static GtkWidget* entryOf(GtkWidget* combo) { return gtk_bin_get_child(GTK_BIN(combo)); }
+    static GtkWidget* arrowOf(GtkWidget* combo) {
+        GtkWidget* arrow = nullptr;
+        gtk_container_forall(
+            GTK_CONTAINER(combo),
+            [](GtkWidget* child, gpointer arrow) {
+                if (GTK_IS_BUTTON(child)) *static_cast<GtkWidget**>(arrow) = child;
+            },
+            &arrow);
+        return arrow;
+    }
     static int rowsIn(GtkWidget* combo) {
         return gtk_tree_model_iter_n_children(gtk_combo_box_get_model(GTK_COMBO_BOX(combo)),
                                               nullptr);
@@ -52,12 +64,13 @@ class ComboFirstReachTest : public ::testing::Test {
 
 const std::vector<std::string> levels = {"off", "dark", "bright"};
 
-TEST_F(ComboFirstReachTest, ShownStateAndTypingBeforeTheListIsReached) {
+TEST_F(LazyComboTest, ShownStateAndTypingBeforeTheListIsReached) {
     TComboBox& box = newBox(levels);
     form->Show();
     test::pump();
     GtkWidget* w = combo(1);
     ASSERT_EQ(rowsIn(w), 0) << "the rows wait for the user";
+    EXPECT_TRUE(gtk_widget_is_sensitive(arrowOf(w))) << "the arrow shows that there are items";
 
     struct Step {
         const char* what;
@@ -81,6 +94,12 @@ TEST_F(ComboFirstReachTest, ShownStateAndTypingBeforeTheListIsReached) {
     gtk_entry_set_text(GTK_ENTRY(entryOf(w)), "bright"); // pasted: still typed, no pick
     EXPECT_EQ(picked, std::vector<int>{-1});
     EXPECT_EQ(box.Text(), "bright");
+
+    // As in any box, an empty list dims the arrow.
+    box.Clear();
+    EXPECT_FALSE(gtk_widget_is_sensitive(arrowOf(w)));
+    box.AddItem("off");
+    EXPECT_TRUE(gtk_widget_is_sensitive(arrowOf(w)));
 }
 
 // Sends `event` of `type` to `widget`'s `window` through GTK's own event path.
@@ -100,7 +119,7 @@ void send(GdkEventType type, GtkWidget* widget, GdkWindow* window) {
     gdk_event_free(e);
 }
 
-TEST_F(ComboFirstReachTest, EveryFirstReachFindsTheRowsAndTheSelection) {
+TEST_F(LazyComboTest, EveryFirstReachFindsTheRowsAndTheSelection) {
     enum class Reach { pointerOverText, pointerOverArrow, focus, scroll, popup };
     struct Case {
         const char* what;
@@ -131,13 +150,7 @@ TEST_F(ComboFirstReachTest, EveryFirstReachFindsTheRowsAndTheSelection) {
             send(GDK_ENTER_NOTIFY, entryOf(w), gtk_widget_get_window(entryOf(w)));
             break;
         case Reach::pointerOverArrow: {
-            GtkWidget* arrow = nullptr;
-            gtk_container_forall(
-                GTK_CONTAINER(w),
-                [](GtkWidget* child, gpointer arrow) {
-                    if (GTK_IS_BUTTON(child)) *static_cast<GtkWidget**>(arrow) = child;
-                },
-                &arrow);
+            GtkWidget* arrow = arrowOf(w);
             ASSERT_NE(arrow, nullptr);
             send(GDK_ENTER_NOTIFY, arrow, gtk_button_get_event_window(GTK_BUTTON(arrow)));
             break;
@@ -177,7 +190,7 @@ TEST_F(ComboFirstReachTest, EveryFirstReachFindsTheRowsAndTheSelection) {
     }
 }
 
-TEST_F(ComboFirstReachTest, ArrowKeysPickFromAListNotReachedBefore) {
+TEST_F(LazyComboTest, ArrowKeysPickFromAListNotReachedBefore) {
     TComboBox& box = newBox(levels);
     box.setItemIndex(0);
     form->Show();
@@ -192,7 +205,7 @@ TEST_F(ComboFirstReachTest, ArrowKeysPickFromAListNotReachedBefore) {
     EXPECT_EQ(box.Text(), "bright");
 }
 
-TEST_F(ComboFirstReachTest, SharedListReachedInOneBoxLeavesTheOtherAsItWas) {
+TEST_F(LazyComboTest, SharedListReachedInOneBoxLeavesTheOtherAsItWas) {
     TComboBox& first = newBox(levels);
     TComboBox& second = newBox({});
     second.ShareItems(first);
@@ -212,6 +225,100 @@ TEST_F(ComboFirstReachTest, SharedListReachedInOneBoxLeavesTheOtherAsItWas) {
     send(GDK_ENTER_NOTIFY, entryOf(combo(1)), gtk_widget_get_window(entryOf(combo(1))));
     EXPECT_EQ(rowsIn(combo(1)), 4);
     EXPECT_TRUE(picked.empty());
+}
+
+// The state that code gives a box, to compare a box built late with one built at once.
+void giveState(TComboBox& box, TComboBox& before) {
+    TFont bold = box.Font();
+    bold.bold = true;
+    bold.pixelSize = 14;
+    box.setFont(bold);
+    box.setColor(RGB(0, 0, 128));
+    box.setFontColor(clYellow);
+    box.setHint("pick a level");
+    box.setItemIndex(2);
+    box.setEnabled(false);
+    box.setDropDownCount(2);
+    box.Parent()->setTabOrder({&box, &before});
+}
+
+std::string cellFont(GtkWidget* combo) {
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo));
+    gchar* font = nullptr;
+    g_object_get(cells->data, "font", &font, nullptr);
+    std::string f = font ? font : "";
+    g_free(font);
+    g_list_free(cells);
+    return f;
+}
+
+TEST_F(LazyComboTest, BoxBuiltWhenItsWindowIsShownLooksAsOneBuiltAtOnce) {
+    TComboBox& late = newBox(levels);
+    TComboBox& hidden = newBox(levels);
+    hidden.Hide();
+    giveState(late, hidden);
+    EXPECT_EQ(late.Text(), "bright");
+    GList* children = gtk_container_get_children(GTK_CONTAINER(panel->ClientArea()));
+    EXPECT_EQ(g_list_length(children), 1u) << "only the edit is built";
+    g_list_free(children);
+
+    form->Show();
+    test::pump();
+    TComboBox& early = newBox(levels);
+    TComboBox& sibling = newBox(levels);
+    giveState(early, sibling);
+    test::pump();
+
+    GtkWidget* l = late.Widget();
+    GtkWidget* e = early.Widget();
+    for (auto [w, box] : {std::pair{l, &late}, std::pair{e, &early}}) {
+        const char* which = box == &late ? "late" : "early";
+        GtkAllocation a;
+        gtk_widget_get_allocation(w, &a);
+        EXPECT_EQ(a.width, 120) << which;
+        EXPECT_EQ(a.height, 21) << which;
+        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entryOf(w))), "bright") << which;
+        EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(w)), 2) << which;
+        EXPECT_FALSE(gtk_widget_is_sensitive(w)) << which;
+        gchar* tip = gtk_widget_get_tooltip_text(w);
+        EXPECT_STREQ(tip, "pick a level") << which;
+        g_free(tip);
+    }
+    EXPECT_STREQ(gtk_widget_get_name(entryOf(l)), gtk_widget_get_name(entryOf(e)));
+    EXPECT_STREQ(gtk_widget_get_name(l), gtk_widget_get_name(e));
+    EXPECT_EQ(cellFont(l), cellFont(e));
+    EXPECT_NE(cellFont(l).find("Bold"), std::string::npos);
+    EXPECT_FALSE(gtk_widget_get_visible(hidden.Widget()));
+
+    GList* chain = nullptr;
+    ASSERT_TRUE(gtk_container_get_focus_chain(GTK_CONTAINER(panel->ClientArea()), &chain));
+    // The last tab order given is the early pair's.
+    EXPECT_EQ(g_list_length(chain), 2u);
+    g_list_free(chain);
+    panel->setTabOrder({&late, &hidden});
+    ASSERT_TRUE(gtk_container_get_focus_chain(GTK_CONTAINER(panel->ClientArea()), &chain));
+    EXPECT_EQ(g_list_nth_data(chain, 0), l);
+    EXPECT_EQ(g_list_nth_data(chain, 1), hidden.Widget());
+    g_list_free(chain);
+
+    late.setEnabled(true);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(l), 0);
+    EXPECT_EQ(picked, std::vector<int>{0});
+    EXPECT_EQ(late.Text(), "off");
+}
+
+TEST_F(LazyComboTest, TabOrderGivenBeforeTheBoxesAreBuiltHolds) {
+    TComboBox& first = newBox(levels);
+    TComboBox& second = newBox(levels);
+    panel->setTabOrder({&second, &first});
+    form->Show();
+    test::pump();
+    GList* chain = nullptr;
+    ASSERT_TRUE(gtk_container_get_focus_chain(GTK_CONTAINER(panel->ClientArea()), &chain));
+    EXPECT_EQ(g_list_length(chain), 2u);
+    EXPECT_EQ(g_list_nth_data(chain, 0), combo(2));
+    EXPECT_EQ(g_list_nth_data(chain, 1), combo(1));
+    g_list_free(chain);
 }
 
 } // namespace
