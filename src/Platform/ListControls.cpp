@@ -35,6 +35,43 @@ const char* compactListName() {
     return "YelkCompactList";
 }
 
+// The arrow button of a combo box.
+GtkWidget* arrowButton(GtkWidget* combo) {
+    GtkWidget* button = nullptr;
+    gtk_container_forall(
+        GTK_CONTAINER(combo),
+        [](GtkWidget* w, gpointer button) {
+            if (GTK_IS_BUTTON(w)) *static_cast<GtkWidget**>(button) = w;
+        },
+        &button);
+    return button;
+}
+
+struct Signal {
+    GtkWidget* widget;
+    const char* name;
+};
+
+// The events by which the user first reaches the list of a combo box whose keyboard focus goes
+// to `field`. Before any of them the user cannot tell whether GTK has the rows.
+std::vector<Signal> firstReach(GtkWidget* combo, GtkWidget* field) {
+    std::vector<Signal> signals = {{combo, "scroll-event"}};
+    GtkWidget* button = arrowButton(combo);
+    for (GtkWidget* w : {field, button == field ? nullptr : button})
+        if (w)
+            for (const char* name :
+                 {"enter-notify-event", "focus-in-event", "key-press-event", "button-press-event"})
+                signals.push_back({w, name});
+    return signals;
+}
+
+// GTK dims the arrow of a box whose list is empty: a box whose rows wait shows the arrow as its
+// items have it.
+void keepArrow(GtkWidget* combo, bool rowsWait) {
+    gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(combo),
+                                         rowsWait ? GTK_SENSITIVITY_ON : GTK_SENSITIVITY_AUTO);
+}
+
 } // namespace
 
 // ---- TComboBox ----
@@ -57,42 +94,22 @@ void TComboBox::buildWidget() {
     gtk_entry_set_text(GTK_ENTRY(entry_), text_.c_str());
     text_.clear();
     // One Tab stop per box, its text field; the keyboard opens the list with Alt+Down.
-    GtkWidget* button = nullptr;
-    gtk_container_forall(
-        GTK_CONTAINER(combo_),
-        [](GtkWidget* w, gpointer button) {
-            if (!GTK_IS_BUTTON(w)) return;
-            gtk_widget_set_can_focus(w, FALSE);
-            *static_cast<GtkWidget**>(button) = w;
-        },
-        &button);
+    if (GtkWidget* button = arrowButton(combo_)) gtk_widget_set_can_focus(button, FALSE);
     gtk_widget_add_events(entry_, GDK_ENTER_NOTIFY_MASK);
     styleTargets_ = {entry_, combo_};
     attach(combo_, entry_);
     connect(combo_, "changed", G_CALLBACK(comboChangedThunk), this);
     connect(entry_, "changed", G_CALLBACK(entryChangedThunk), this);
     connectAfter(combo_, "notify::popup-shown", G_CALLBACK(popupShownThunk), this);
-    const struct {
-        GtkWidget* widget;
-        const char* signal;
-    } firstReach[] = {
-        {entry_, "enter-notify-event"}, {entry_, "focus-in-event"},     {entry_, "key-press-event"},
-        {button, "enter-notify-event"}, {button, "button-press-event"}, {combo_, "scroll-event"},
-    };
-    for (const auto& r : firstReach)
-        if (r.widget) connectFirst(r.widget, r.signal, G_CALLBACK(reachedThunk), this);
+    for (const Signal& s : firstReach(combo_, entry_))
+        connectFirst(s.widget, s.name, G_CALLBACK(reachedThunk), this);
     // Code may open the list too.
     connectFirst(combo_, "popup", G_CALLBACK(popupThunk), this);
     showArrow();
 }
 
-// GTK dims the arrow of a box whose list is empty: a box whose rows wait shows the arrow as its
-// items have it.
 void TComboBox::showArrow() {
-    if (!combo_) return;
-    const bool waiting = pendingModel_ && !items_.empty();
-    gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(combo_),
-                                         waiting ? GTK_SENSITIVITY_ON : GTK_SENSITIVITY_AUTO);
+    if (combo_) keepArrow(combo_, pendingModel_ && !items_.empty());
 }
 
 GtkListStore* TComboBox::newStore(const std::vector<std::string>& items) {
@@ -301,9 +318,12 @@ void TComboBox::popupShownThunk(GObject* obj, GParamSpec*, gpointer data) {
 // ---- TColorBox ----
 
 TColorBox::TColorBox(TWinControl* parent) : TControl(parent) {
-    store_ = gtk_list_store_new(2, GDK_TYPE_PIXBUF, G_TYPE_STRING);
-    combo_ = gtk_combo_box_new_with_model(GTK_TREE_MODEL(store_));
-    g_object_unref(store_); // the combo box holds it
+    store_ = GObjectRef<GtkListStore>::adopt(gtk_list_store_new(2, GDK_TYPE_PIXBUF, G_TYPE_STRING));
+    // As in a combo box, the rows wait until the user can first reach the list; the box shows
+    // the selected one meanwhile.
+    selectedOnly_ =
+        GObjectRef<GtkListStore>::adopt(gtk_list_store_new(2, GDK_TYPE_PIXBUF, G_TYPE_STRING));
+    combo_ = gtk_combo_box_new_with_model(GTK_TREE_MODEL(selectedOnly_.get()));
     GtkCellRenderer* pix = gtk_cell_renderer_pixbuf_new();
     gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo_), pix, FALSE);
     gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo_), pix, "pixbuf", 0);
@@ -315,6 +335,46 @@ TColorBox::TColorBox(TWinControl* parent) : TControl(parent) {
     gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo_), text_, "text", 1);
     attach(combo_);
     connect(combo_, "changed", G_CALLBACK(changedThunk), this);
+    for (const Signal& s : firstReach(combo_, arrowButton(combo_)))
+        connectFirst(s.widget, s.name, G_CALLBACK(reachedThunk), this);
+    connectFirst(combo_, "popup", G_CALLBACK(popupThunk), this);
+}
+
+void TColorBox::setRow(GtkListStore* store, GtkTreeIter* it, int i) const {
+    auto pix = swatch(colors_[static_cast<size_t>(i)]);
+    gtk_list_store_set(store, it, 0, pix.get(), 1, names_[static_cast<size_t>(i)].c_str(), -1);
+}
+
+void TColorBox::showSelected() {
+    keepArrow(combo_, Count() > 0);
+    GtkListStore* shown = selectedOnly_.get();
+    GtkTreeIter it;
+    const bool hasRow = gtk_tree_model_get_iter_first(GTK_TREE_MODEL(shown), &it);
+    if (itemIndex_ < 0) {
+        if (hasRow) gtk_list_store_clear(shown);
+        return;
+    }
+    if (!hasRow) gtk_list_store_append(shown, &it);
+    setRow(shown, &it, itemIndex_);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), 0);
+}
+
+void TColorBox::handOver() {
+    if (!selectedOnly_) return;
+    CodeChange block(*this);
+    gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), GTK_TREE_MODEL(store_.get()));
+    selectedOnly_ = {};
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), itemIndex_);
+    keepArrow(combo_, false);
+}
+
+gboolean TColorBox::reachedThunk(GtkWidget*, GdkEvent*, gpointer data) {
+    static_cast<TColorBox*>(data)->handOver();
+    return FALSE;
+}
+
+void TColorBox::popupThunk(GtkComboBox*, gpointer data) {
+    static_cast<TColorBox*>(data)->handOver();
 }
 
 // The cell renderer draws the names, so it takes the control's font itself.
@@ -347,25 +407,29 @@ void TColorBox::AddItem(const std::string& name, TColor color) {
     CodeChange block(*this);
     names_.push_back(name);
     colors_.push_back(color);
-    auto pix = swatch(color);
     GtkTreeIter it;
-    gtk_list_store_append(store_, &it);
-    gtk_list_store_set(store_, &it, 0, pix.get(), 1, name.c_str(), -1);
+    gtk_list_store_append(store_.get(), &it);
+    setRow(store_.get(), &it, Count() - 1);
+    if (selectedOnly_ && Count() == 1) keepArrow(combo_, true);
 }
 
 void TColorBox::Clear() {
     CodeChange block(*this);
-    gtk_list_store_clear(store_);
+    gtk_list_store_clear(store_.get());
     names_.clear();
     colors_.clear();
     itemIndex_ = -1;
+    if (selectedOnly_) showSelected();
 }
 
 void TColorBox::setItemIndex(int index) {
     if (index < -1 || index >= Count()) return;
     CodeChange block(*this);
     itemIndex_ = index;
-    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
+    if (selectedOnly_)
+        showSelected();
+    else
+        gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
 }
 
 TColor TColorBox::Selected() const {

@@ -169,9 +169,20 @@ class TColorBox : public TControl {
   private:
     void applyStyle() override;
     static void changedThunk(GtkComboBox*, gpointer);
+    void setRow(GtkListStore* store, GtkTreeIter* it, int i) const;
+    // The selected row (if any) in the list the box shows while its rows wait.
+    void showSelected();
+    // All rows into the widget, with the selection.
+    void handOver();
+    // The widget's rows only mirror the items.
+    void completeWidget() const override { const_cast<TColorBox*>(this)->handOver(); }
+    static gboolean reachedThunk(GtkWidget*, GdkEvent*, gpointer);
+    static void popupThunk(GtkComboBox*, gpointer);
     GtkWidget* combo_ = nullptr;
     GtkCellRenderer* text_ = nullptr; // owned by combo_
-    GtkListStore* store_ = nullptr;   // owned by combo_
+    GObjectRef<GtkListStore> store_;
+    // What the widget shows until the user can first reach the list; null from then on.
+    GObjectRef<GtkListStore> selectedOnly_;
     std::vector<std::string> names_;
     std::vector<TColor> colors_;
     int itemIndex_ = -1;

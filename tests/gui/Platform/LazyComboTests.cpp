@@ -321,4 +321,84 @@ TEST_F(LazyComboTest, TabOrderGivenBeforeTheBoxesAreBuiltHolds) {
     g_list_free(chain);
 }
 
+// The name in the row that the colour box `w` shows as selected ("" for none).
+std::string shownName(GtkWidget* w) {
+    GtkTreeIter it;
+    if (!gtk_combo_box_get_active_iter(GTK_COMBO_BOX(w), &it)) return "";
+    gchar* name = nullptr;
+    gtk_tree_model_get(gtk_combo_box_get_model(GTK_COMBO_BOX(w)), &it, 1, &name, -1);
+    std::string n = name ? name : "";
+    g_free(name);
+    return n;
+}
+
+TEST_F(LazyComboTest, ColourBoxShowsItsSelectionAndOffersEveryRowOnceReached) {
+    enum class Reach { pointer, keyboard, popup };
+    struct Case {
+        const char* what;
+        Reach reach;
+        std::vector<int> picks; // what the reach itself picks
+    } cases[] = {
+        {"pointer over the box", Reach::pointer, {}},
+        {"arrow key", Reach::keyboard, {2}},
+        {"list opened", Reach::popup, {}},
+    };
+    std::vector<TColorBox*> made;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto& box = form->add<TColorBox>(*panel, "ColorBox" + std::to_string(i), 8,
+                                         8 + 30 * static_cast<int>(i), 120, 22);
+        for (auto [name, colour] : {std::pair{"Off", clBlack}, {"Red", clRed}, {"Blue", clBlue}})
+            box.AddItem(name, colour);
+        box.setItemIndex(1);
+        box.OnChange = [this, &box](TObject*) { picked.push_back(box.ItemIndex()); };
+        made.push_back(&box);
+    }
+    form->Show();
+    test::pump();
+
+    // Before: the box shows what code selects, with its arrow ready.
+    TColorBox& first = *made[0];
+    GtkWidget* w0 = combo(1);
+    for (int index : {-1, 2, 1}) {
+        first.setItemIndex(index);
+        EXPECT_EQ(shownName(w0), index < 0 ? "" : first.Item(index)) << index;
+        EXPECT_TRUE(gtk_widget_is_sensitive(arrowOf(w0))) << index;
+    }
+    EXPECT_EQ(first.Selected(), clRed);
+    EXPECT_TRUE(picked.empty());
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        TColorBox& box = *made[i];
+        GtkWidget* w = combo(static_cast<int>(i) + 1);
+        picked.clear();
+        ASSERT_LT(rowsIn(w), 3) << c.what << ": the rows wait for the user";
+        switch (c.reach) {
+        case Reach::pointer:
+            send(GDK_ENTER_NOTIFY, arrowOf(w), gtk_button_get_event_window(GTK_BUTTON(arrowOf(w))));
+            break;
+        case Reach::keyboard:
+            box.SetFocus();
+            test::sendKey(arrowOf(w), GDK_Down);
+            break;
+        case Reach::popup:
+            gtk_combo_box_popup(GTK_COMBO_BOX(w));
+            test::pump();
+            gtk_combo_box_popdown(GTK_COMBO_BOX(w));
+            break;
+        }
+        test::pump();
+        const int expected = c.picks.empty() ? 1 : c.picks.back();
+        EXPECT_EQ(rowsIn(w), 3) << c.what;
+        EXPECT_EQ(picked, c.picks) << c.what;
+        EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(w)), expected) << c.what;
+        EXPECT_EQ(shownName(w), box.Item(expected)) << c.what;
+
+        picked.clear();
+        gtk_combo_box_set_active(GTK_COMBO_BOX(w), 0);
+        EXPECT_EQ(picked, std::vector<int>{0}) << c.what;
+        EXPECT_EQ(box.Selected(), clBlack) << c.what;
+    }
+}
+
 } // namespace
