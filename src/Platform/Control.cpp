@@ -132,6 +132,10 @@ void TControl::attach(GtkWidget* outer, GtkWidget* content) {
     if (!visible_) gtk_widget_hide(outer);
     if (!enabled_) gtk_widget_set_sensitive(outer, FALSE);
     if (!hint_.empty()) gtk_widget_set_tooltip_text(outer, hint_.c_str());
+    if (handCursor_) {
+        handCursor_ = false;
+        setHandCursor(true);
+    }
     applyStyle();
 }
 
@@ -269,8 +273,9 @@ gboolean handLeave(GtkWidget* w, GdkEventCrossing*, gpointer) {
 } // namespace
 
 void TControl::setHandCursor(bool hand) {
-    if (hand == handCursor_ || !widget_) return;
+    if (hand == handCursor_) return;
     handCursor_ = hand;
+    if (!widget_) return;
     if (hand) {
         gtk_widget_add_events(widget_, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
         connectAfter(widget_, "enter-notify-event", G_CALLBACK(handEnter), this);
