@@ -122,14 +122,33 @@ void TControl::attach(GtkWidget* outer, GtkWidget* content) {
     if (parent_ && parent_->client_) {
         gtk_fixed_put(GTK_FIXED(parent_->client_), outer, parent_->ClientOffsetX() + left_,
                       parent_->ClientOffsetY() + top_);
-        parent_->children_.push_back(this);
+        if (joined_)
+            parent_->tabOrderStale_ = !parent_->tabOrder_.empty();
+        else
+            joinParent();
     }
+    if (width_ >= 0 || height_ >= 0) gtk_widget_set_size_request(outer, width_, height_);
     gtk_widget_show_all(outer);
+    if (!visible_) gtk_widget_hide(outer);
+    if (!enabled_) gtk_widget_set_sensitive(outer, FALSE);
+    if (!hint_.empty()) gtk_widget_set_tooltip_text(outer, hint_.c_str());
+    if (handCursor_) {
+        handCursor_ = false;
+        setHandCursor(true);
+    }
     applyStyle();
 }
 
 void TControl::joinParent() {
     if (parent_) parent_->children_.push_back(this);
+    joined_ = true;
+}
+
+bool TControl::windowHidden() const {
+    const TControl* c = this;
+    while (c->parent_)
+        c = c->parent_;
+    return c->widget_ && !gtk_widget_get_visible(c->widget_);
 }
 
 int TControl::Width() const {
@@ -254,8 +273,9 @@ gboolean handLeave(GtkWidget* w, GdkEventCrossing*, gpointer) {
 } // namespace
 
 void TControl::setHandCursor(bool hand) {
-    if (hand == handCursor_ || !widget_) return;
+    if (hand == handCursor_) return;
     handCursor_ = hand;
+    if (!widget_) return;
     if (hand) {
         gtk_widget_add_events(widget_, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
         connectAfter(widget_, "enter-notify-event", G_CALLBACK(handEnter), this);
@@ -289,6 +309,12 @@ void TControl::connectAfter(gpointer instance, const char* signal, GCallback cal
                             gpointer data) {
     // Not blocked by code changes: user-interface plumbing only.
     gulong id = g_signal_connect_after(instance, signal, callback, data);
+    plumbing_.push_back({instance, id});
+}
+
+void TControl::connectFirst(gpointer instance, const char* signal, GCallback callback,
+                            gpointer data) {
+    gulong id = g_signal_connect(instance, signal, callback, data);
     plumbing_.push_back({instance, id});
 }
 
@@ -361,11 +387,25 @@ void TControl::detach() {
 }
 
 void TWinControl::setTabOrder(const std::vector<TControl*>& order) {
+    tabOrder_ = order;
+    applyTabOrder();
+}
+
+void TWinControl::applyTabOrder() {
+    tabOrderStale_ = false;
     GList* chain = nullptr;
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        chain = g_list_prepend(chain, (*it)->Widget());
+    for (auto it = tabOrder_.rbegin(); it != tabOrder_.rend(); ++it)
+        if ((*it)->widget_) chain = g_list_prepend(chain, (*it)->widget_);
     gtk_container_set_focus_chain(GTK_CONTAINER(client_), chain);
     g_list_free(chain);
+}
+
+void TWinControl::buildLateWidgets() {
+    for (TControl* c : children_) {
+        c->buildWidget();
+        if (auto* w = dynamic_cast<TWinControl*>(c)) w->buildLateWidgets();
+    }
+    if (tabOrderStale_) applyTabOrder();
 }
 
 } // namespace plat

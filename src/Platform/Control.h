@@ -34,8 +34,12 @@ class TControl : public TComponent {
 
     TWinControl* Parent() const { return parent_; }
     TForm* Form() const;
-    // The outermost widget, the one placed in the parent's GtkFixed.
-    GtkWidget* Widget() const { return widget_; }
+    // The outermost widget, the one placed in the parent's GtkFixed, complete: a control that
+    // hands parts of its state to the toolkit late hands them over first.
+    GtkWidget* Widget() const {
+        completeWidget();
+        return widget_;
+    }
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -83,15 +87,25 @@ class TControl : public TComponent {
   protected:
     explicit TControl(TWinControl* parent);
     // Places `outer` in the parent's client area; `content` is the widget whose font and colours
-    // the control styles (defaults to outer).
+    // the control styles (defaults to outer). A widget built late takes the state set meanwhile.
     void attach(GtkWidget* outer, GtkWidget* content = nullptr);
-    // For a control that its parent draws: it has no widget, only a place among the children.
+    // For a control that its parent draws, or whose widget comes later: its place among the
+    // children.
     void joinParent();
+    // Whether the control's window has not been shown yet.
+    bool windowHidden() const;
     GtkWidget* content() const { return content_; }
 
     // Connects a signal whose handler is blocked while code changes the control.
     gulong connect(gpointer instance, const char* signal, GCallback callback, gpointer data);
     void connectAfter(gpointer instance, const char* signal, GCallback callback, gpointer data);
+    // Never blocked, and runs before the widget's own handler.
+    void connectFirst(gpointer instance, const char* signal, GCallback callback, gpointer data);
+    // Hands the toolkit whatever the control has kept back from its widget.
+    virtual void completeWidget() const {}
+    // A control whose window has not been shown yet may build its widget only when the window is
+    // first shown, or when the widget is handed out; it builds it here.
+    virtual void buildWidget() {}
     // Routes button presses on `w` (which must have a GdkWindow, e.g. an event box) to OnClick
     // and OnDblClick.
     // consume: the control takes the clicks (they do not reach the controls below it).
@@ -153,6 +167,7 @@ class TControl : public TComponent {
     TFont font_;
     bool fontSet_ = false;
     bool handCursor_ = false;
+    bool joined_ = false;
 };
 
 // A control that holds other controls in a GtkFixed client area.
@@ -171,11 +186,17 @@ class TWinControl : public TControl {
   protected:
     explicit TWinControl(TWinControl* parent) : TControl(parent) {}
     void setClientArea(GtkWidget* fixed) { client_ = fixed; }
+    // Builds the widgets that the controls below wait to build until their window is shown.
+    void buildLateWidgets();
 
   private:
     friend class TControl;
+    void applyTabOrder();
     GtkWidget* client_ = nullptr;
     std::vector<TControl*> children_;
+    std::vector<TControl*> tabOrder_;
+    // A child has built its widget since the tab order was handed to the toolkit.
+    bool tabOrderStale_ = false;
 };
 
 } // namespace plat

@@ -107,6 +107,7 @@ void TForm::setVisible(bool visible) {
         visible_ = true;
         if (position_ == TPosition::poScreenCenter)
             gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+        buildLateWidgets();
         // The handler runs before the window maps, so the first picture is already complete.
         raise(OnShow);
         if (!visible_) return;

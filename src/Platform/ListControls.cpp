@@ -35,26 +35,96 @@ const char* compactListName() {
     return "YelkCompactList";
 }
 
+// The arrow button of a combo box.
+GtkWidget* arrowButton(GtkWidget* combo) {
+    GtkWidget* button = nullptr;
+    gtk_container_forall(
+        GTK_CONTAINER(combo),
+        [](GtkWidget* w, gpointer button) {
+            if (GTK_IS_BUTTON(w)) *static_cast<GtkWidget**>(button) = w;
+        },
+        &button);
+    return button;
+}
+
+struct Signal {
+    GtkWidget* widget;
+    const char* name;
+};
+
+// The events by which the user first reaches the list of a combo box whose keyboard focus goes
+// to `field`. Before any of them the user cannot tell whether GTK has the rows.
+std::vector<Signal> firstReach(GtkWidget* combo, GtkWidget* field) {
+    std::vector<Signal> signals = {{combo, "scroll-event"}};
+    GtkWidget* button = arrowButton(combo);
+    for (GtkWidget* w : {field, button == field ? nullptr : button})
+        if (w)
+            for (const char* name :
+                 {"enter-notify-event", "focus-in-event", "key-press-event", "button-press-event"})
+                signals.push_back({w, name});
+    return signals;
+}
+
+// GTK dims the arrow of a box whose list is empty: a box whose rows wait shows the arrow as its
+// items have it.
+void keepArrow(GtkWidget* combo, bool rowsWait) {
+    gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(combo),
+                                         rowsWait ? GTK_SENSITIVITY_ON : GTK_SENSITIVITY_AUTO);
+}
+
 } // namespace
 
 // ---- TComboBox ----
 
 TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
+    // GTK builds and measures a menu row for each row of its list as soon as it has the row; the
+    // rows wait here until the user can first reach the list.
+    pendingModel_ = GObjectRef<GtkTreeModel>::adopt(GTK_TREE_MODEL(newStore({})));
+    // A box is costly to build: one in a window that has not been shown yet waits for the window.
+    if (windowHidden())
+        joinParent();
+    else
+        buildWidget();
+}
+
+void TComboBox::buildWidget() {
+    if (combo_) return;
     combo_ = gtk_combo_box_text_new_with_entry();
     entry_ = gtk_bin_get_child(GTK_BIN(combo_));
+    gtk_entry_set_text(GTK_ENTRY(entry_), text_.c_str());
+    text_.clear();
     // One Tab stop per box, its text field; the keyboard opens the list with Alt+Down.
-    gtk_container_forall(
-        GTK_CONTAINER(combo_),
-        [](GtkWidget* w, gpointer) {
-            if (GTK_IS_BUTTON(w)) gtk_widget_set_can_focus(w, FALSE);
-        },
-        nullptr);
+    if (GtkWidget* button = arrowButton(combo_)) gtk_widget_set_can_focus(button, FALSE);
+    gtk_widget_add_events(entry_, GDK_ENTER_NOTIFY_MASK);
     styleTargets_ = {entry_, combo_};
     attach(combo_, entry_);
     connect(combo_, "changed", G_CALLBACK(comboChangedThunk), this);
     connect(entry_, "changed", G_CALLBACK(entryChangedThunk), this);
     connectAfter(combo_, "notify::popup-shown", G_CALLBACK(popupShownThunk), this);
-    connectAfter(combo_, "map", G_CALLBACK(mapThunk), this);
+    for (const Signal& s : firstReach(combo_, entry_))
+        connectFirst(s.widget, s.name, G_CALLBACK(reachedThunk), this);
+    // Code may open the list too.
+    connectFirst(combo_, "popup", G_CALLBACK(popupThunk), this);
+    showArrow();
+}
+
+void TComboBox::showArrow() {
+    if (combo_) keepArrow(combo_, pendingModel_ && !items_.empty());
+}
+
+GtkListStore* TComboBox::newStore(const std::vector<std::string>& items) {
+    GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
+    for (const std::string& item : items) {
+        GtkTreeIter it;
+        gtk_list_store_append(store, &it);
+        gtk_list_store_set(store, &it, 0, item.c_str(), -1);
+    }
+    return store;
+}
+
+GtkListStore* TComboBox::rows() const {
+    return GTK_LIST_STORE(pendingModel_ ? pendingModel_.get()
+                                        : gtk_combo_box_get_model(GTK_COMBO_BOX(combo_)));
 }
 
 const std::string& TComboBox::Item(int i) const {
@@ -66,7 +136,10 @@ void TComboBox::AddItem(const std::string& item) {
     CodeChange block(*this);
     ownItems(true);
     items_.push_back(item);
-    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo_), item.c_str());
+    GtkTreeIter it;
+    gtk_list_store_append(rows(), &it);
+    gtk_list_store_set(rows(), &it, 0, item.c_str(), -1);
+    if (items_.size() == 1) showArrow();
 }
 
 void TComboBox::setItems(const std::vector<std::string>& items) {
@@ -78,10 +151,11 @@ void TComboBox::setItems(const std::vector<std::string>& items) {
 void TComboBox::Clear() {
     CodeChange block(*this);
     ownItems(false);
-    gtk_list_store_clear(GTK_LIST_STORE(gtk_combo_box_get_model(GTK_COMBO_BOX(combo_))));
-    gtk_entry_set_text(GTK_ENTRY(entry_), "");
+    gtk_list_store_clear(rows());
+    showText("");
     items_.clear();
     itemIndex_ = -1;
+    showArrow();
 }
 
 void TComboBox::setItemIndex(int index) {
@@ -94,7 +168,14 @@ void TComboBox::setItemIndex(int index) {
 }
 
 std::string TComboBox::Text() const {
-    return gtk_entry_get_text(GTK_ENTRY(entry_));
+    return entry_ ? gtk_entry_get_text(GTK_ENTRY(entry_)) : text_;
+}
+
+void TComboBox::showText(const std::string& text) {
+    if (entry_)
+        gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+    else
+        text_ = text;
 }
 
 void TComboBox::setText(const std::string& text) {
@@ -105,68 +186,65 @@ void TComboBox::setText(const std::string& text) {
             found = i;
             break;
         }
-    if (pendingModel_) {
-        itemIndex_ = found;
-        gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
-        return;
-    }
     itemIndex_ = found;
-    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), found);
-    gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+    if (!pendingModel_) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), found);
+    showText(text);
 }
 
 void TComboBox::ShareItems(TComboBox& source) {
     if (&source == this) return;
     CodeChange block(*this);
     items_ = source.items_;
-    GtkTreeModel* model = source.pendingModel_
-                              ? source.pendingModel_.get()
-                              : gtk_combo_box_get_model(GTK_COMBO_BOX(source.combo_));
-    // Handing a list to a GTK combo box builds one menu row per item at once.
-    if (gtk_widget_get_mapped(combo_)) {
-        gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), model);
-        pendingModel_ = {};
-    } else {
+    GtkTreeModel* model = GTK_TREE_MODEL(source.rows());
+    if (pendingModel_)
         pendingModel_ = GObjectRef<GtkTreeModel>::share(model);
-    }
+    else
+        gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), model);
     itemIndex_ = -1;
-    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), -1);
-    gtk_entry_set_text(GTK_ENTRY(entry_), "");
+    if (!pendingModel_) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), -1);
+    showText("");
     sharedItems_ = source.sharedItems_ = true;
+    showArrow();
 }
 
 void TComboBox::ownItems(bool keepRows) {
     if (!sharedItems_) return;
     sharedItems_ = false;
-    pendingModel_ = {};
-    GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
-    if (keepRows)
-        for (const std::string& item : items_) {
-            GtkTreeIter it;
-            gtk_list_store_append(store, &it);
-            gtk_list_store_set(store, &it, 0, item.c_str(), -1);
-        }
+    auto store = GObjectRef<GtkTreeModel>::adopt(
+        GTK_TREE_MODEL(newStore(keepRows ? items_ : std::vector<std::string>{})));
+    if (pendingModel_) {
+        pendingModel_ = std::move(store);
+        return;
+    }
     // A new model drops the selection, not the text.
-    gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), GTK_TREE_MODEL(store));
-    g_object_unref(store); // the combo box holds it
+    gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), store.get());
     if (keepRows) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), itemIndex_);
 }
 
 void TComboBox::showPending(int index) {
     itemIndex_ = index;
-    gtk_entry_set_text(GTK_ENTRY(entry_),
-                       index < 0 ? "" : items_[static_cast<std::size_t>(index)].c_str());
+    showText(index < 0 ? std::string() : items_[static_cast<std::size_t>(index)]);
 }
 
-void TComboBox::mapThunk(GtkWidget*, gpointer data) {
-    auto* self = static_cast<TComboBox*>(data);
-    if (!self->pendingModel_) return;
-    CodeChange block(*self);
-    const std::string text = self->Text();
-    gtk_combo_box_set_model(GTK_COMBO_BOX(self->combo_), self->pendingModel_.get());
-    self->pendingModel_ = {};
-    gtk_combo_box_set_active(GTK_COMBO_BOX(self->combo_), self->itemIndex_);
-    if (self->itemIndex_ < 0) gtk_entry_set_text(GTK_ENTRY(self->entry_), text.c_str());
+void TComboBox::handOver() {
+    buildWidget();
+    if (!pendingModel_) return;
+    CodeChange block(*this);
+    const std::string text = Text();
+    gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), pendingModel_.get());
+    pendingModel_ = {};
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), itemIndex_);
+    if (itemIndex_ < 0) gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+    showArrow();
+}
+
+gboolean TComboBox::reachedThunk(GtkWidget*, GdkEvent*, gpointer data) {
+    static_cast<TComboBox*>(data)->handOver();
+    return FALSE;
+}
+
+void TComboBox::popupThunk(GtkComboBox*, gpointer data) {
+    static_cast<TComboBox*>(data)->handOver();
 }
 
 void TComboBox::setColor(TColor color) {
@@ -176,6 +254,7 @@ void TComboBox::setColor(TColor color) {
 void TComboBox::SetFocus() {
     // GTK selects the whole text of an entry that takes the focus, and the selection stays
     // marked after the focus has moved on; focus given by code leaves the text unmarked.
+    buildWidget();
     TControl::SetFocus();
     gtk_editable_select_region(GTK_EDITABLE(entry_), -1, -1);
 }
@@ -184,6 +263,7 @@ void TComboBox::SetFocus() {
 // take the larger font of the menu.
 void TComboBox::applyStyle() {
     TControl::applyStyle();
+    if (!combo_) return;
     GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo_));
     for (GList* c = cells; c; c = c->next)
         g_object_set(c->data, "font", Font().pangoDescription().c_str(), nullptr);
@@ -238,9 +318,12 @@ void TComboBox::popupShownThunk(GObject* obj, GParamSpec*, gpointer data) {
 // ---- TColorBox ----
 
 TColorBox::TColorBox(TWinControl* parent) : TControl(parent) {
-    store_ = gtk_list_store_new(2, GDK_TYPE_PIXBUF, G_TYPE_STRING);
-    combo_ = gtk_combo_box_new_with_model(GTK_TREE_MODEL(store_));
-    g_object_unref(store_); // the combo box holds it
+    store_ = GObjectRef<GtkListStore>::adopt(gtk_list_store_new(2, GDK_TYPE_PIXBUF, G_TYPE_STRING));
+    // As in a combo box, the rows wait until the user can first reach the list; the box shows
+    // the selected one meanwhile.
+    selectedOnly_ =
+        GObjectRef<GtkListStore>::adopt(gtk_list_store_new(2, GDK_TYPE_PIXBUF, G_TYPE_STRING));
+    combo_ = gtk_combo_box_new_with_model(GTK_TREE_MODEL(selectedOnly_.get()));
     GtkCellRenderer* pix = gtk_cell_renderer_pixbuf_new();
     gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo_), pix, FALSE);
     gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo_), pix, "pixbuf", 0);
@@ -252,6 +335,46 @@ TColorBox::TColorBox(TWinControl* parent) : TControl(parent) {
     gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo_), text_, "text", 1);
     attach(combo_);
     connect(combo_, "changed", G_CALLBACK(changedThunk), this);
+    for (const Signal& s : firstReach(combo_, arrowButton(combo_)))
+        connectFirst(s.widget, s.name, G_CALLBACK(reachedThunk), this);
+    connectFirst(combo_, "popup", G_CALLBACK(popupThunk), this);
+}
+
+void TColorBox::setRow(GtkListStore* store, GtkTreeIter* it, int i) const {
+    auto pix = swatch(colors_[static_cast<size_t>(i)]);
+    gtk_list_store_set(store, it, 0, pix.get(), 1, names_[static_cast<size_t>(i)].c_str(), -1);
+}
+
+void TColorBox::showSelected() {
+    keepArrow(combo_, Count() > 0);
+    GtkListStore* shown = selectedOnly_.get();
+    GtkTreeIter it;
+    const bool hasRow = gtk_tree_model_get_iter_first(GTK_TREE_MODEL(shown), &it);
+    if (itemIndex_ < 0) {
+        if (hasRow) gtk_list_store_clear(shown);
+        return;
+    }
+    if (!hasRow) gtk_list_store_append(shown, &it);
+    setRow(shown, &it, itemIndex_);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), 0);
+}
+
+void TColorBox::handOver() {
+    if (!selectedOnly_) return;
+    CodeChange block(*this);
+    gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), GTK_TREE_MODEL(store_.get()));
+    selectedOnly_ = {};
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), itemIndex_);
+    keepArrow(combo_, false);
+}
+
+gboolean TColorBox::reachedThunk(GtkWidget*, GdkEvent*, gpointer data) {
+    static_cast<TColorBox*>(data)->handOver();
+    return FALSE;
+}
+
+void TColorBox::popupThunk(GtkComboBox*, gpointer data) {
+    static_cast<TColorBox*>(data)->handOver();
 }
 
 // The cell renderer draws the names, so it takes the control's font itself.
@@ -284,25 +407,29 @@ void TColorBox::AddItem(const std::string& name, TColor color) {
     CodeChange block(*this);
     names_.push_back(name);
     colors_.push_back(color);
-    auto pix = swatch(color);
     GtkTreeIter it;
-    gtk_list_store_append(store_, &it);
-    gtk_list_store_set(store_, &it, 0, pix.get(), 1, name.c_str(), -1);
+    gtk_list_store_append(store_.get(), &it);
+    setRow(store_.get(), &it, Count() - 1);
+    if (selectedOnly_ && Count() == 1) keepArrow(combo_, true);
 }
 
 void TColorBox::Clear() {
     CodeChange block(*this);
-    gtk_list_store_clear(store_);
+    gtk_list_store_clear(store_.get());
     names_.clear();
     colors_.clear();
     itemIndex_ = -1;
+    if (selectedOnly_) showSelected();
 }
 
 void TColorBox::setItemIndex(int index) {
     if (index < -1 || index >= Count()) return;
     CodeChange block(*this);
     itemIndex_ = index;
-    gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
+    if (selectedOnly_)
+        showSelected();
+    else
+        gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
 }
 
 TColor TColorBox::Selected() const {

@@ -105,10 +105,8 @@ class TComboBox : public TControl {
     std::string Text() const;
     // Sets the text; selects the item with exactly that text, else none.
     void setText(const std::string& text);
-    // Offers the items of `source` through the same list instead of a copy of it, and hands that
-    // list to the toolkit only when the box is first shown: many boxes offering one long list
-    // stay cheap while they are hidden. This box loses its selection. Whichever of the two later
-    // changes its items takes a list of its own first.
+    // Offers the items of `source` through the same list instead of a copy of it. This box loses
+    // its selection. Whichever of the two later changes its items takes a list of its own first.
     void ShareItems(TComboBox& source);
     // Rows the open list shows at most.
     int DropDownCount() const { return dropDownCount_; }
@@ -119,18 +117,32 @@ class TComboBox : public TControl {
 
   private:
     void applyStyle() override;
+    void buildWidget() override;
+    // The text field's text, kept here until the widget is built.
+    void showText(const std::string& text);
+    void showArrow();
     static void comboChangedThunk(GtkComboBox*, gpointer);
     static void entryChangedThunk(GtkEditable*, gpointer);
     static void popupShownThunk(GObject*, GParamSpec*, gpointer);
+    static GtkListStore* newStore(const std::vector<std::string>& items);
+    // The list that holds the box's rows, in the widget or still waiting for it.
+    GtkListStore* rows() const;
     // Gives a box whose list is shared a list of its own, with its rows or empty.
     void ownItems(bool keepRows);
-    // The shared list into the widget, with the selection made meanwhile.
-    static void mapThunk(GtkWidget*, gpointer);
+    // The list into the widget, with the selection made meanwhile.
+    void handOver();
+    // The widget's rows only mirror Items().
+    void completeWidget() const override { const_cast<TComboBox*>(this)->handOver(); }
+    static gboolean reachedThunk(GtkWidget*, GdkEvent*, gpointer);
+    static void popupThunk(GtkComboBox*, gpointer);
     // Shows item `index` (-1: none) in the text field while the list waits to be handed over.
     void showPending(int index);
+    // The box's list until the user can first reach it: every box, and many boxes sharing one
+    // long list, stays cheap until then. The widget holds an empty list meanwhile.
     GObjectRef<GtkTreeModel> pendingModel_;
     GtkWidget* combo_ = nullptr;
     GtkWidget* entry_ = nullptr;
+    std::string text_;
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     int dropDownCount_ = 8;
@@ -157,9 +169,20 @@ class TColorBox : public TControl {
   private:
     void applyStyle() override;
     static void changedThunk(GtkComboBox*, gpointer);
+    void setRow(GtkListStore* store, GtkTreeIter* it, int i) const;
+    // The selected row (if any) in the list the box shows while its rows wait.
+    void showSelected();
+    // All rows into the widget, with the selection.
+    void handOver();
+    // The widget's rows only mirror the items.
+    void completeWidget() const override { const_cast<TColorBox*>(this)->handOver(); }
+    static gboolean reachedThunk(GtkWidget*, GdkEvent*, gpointer);
+    static void popupThunk(GtkComboBox*, gpointer);
     GtkWidget* combo_ = nullptr;
     GtkCellRenderer* text_ = nullptr; // owned by combo_
-    GtkListStore* store_ = nullptr;   // owned by combo_
+    GObjectRef<GtkListStore> store_;
+    // What the widget shows until the user can first reach the list; null from then on.
+    GObjectRef<GtkListStore> selectedOnly_;
     std::vector<std::string> names_;
     std::vector<TColor> colors_;
     int itemIndex_ = -1;
