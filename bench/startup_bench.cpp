@@ -1,6 +1,8 @@
 // Start-up time of the editor (process start to main window drawn) against a bare GTK 2 program
-// that opens one empty window, both measured in this one run under the current display. Exits 1
-// when the editor needs more than twice the bare program's time (median of the runs).
+// that opens one empty window, both measured in this one run under the current display. The aim is
+// at most twice the bare program's time (median of the runs): above that it warns. It exits 1
+// above the ceiling, which is set where a real regression shows through the noise of a virtual
+// machine, where medians of 15 starts of one and the same build spread over 0.3 or more.
 //
 //   startup_bench [--editor=PATH] [--bare=PATH] [--runs=N] [benchmark options]
 //
@@ -27,7 +29,8 @@
 
 namespace {
 
-constexpr double allowedRatio = 2.0;
+constexpr double targetRatio = 2.0;
+constexpr double ceilingRatio = 2.6;
 constexpr auto timeLimit = std::chrono::seconds(60);
 
 std::vector<double> bareTimes, editorTimes;
@@ -151,12 +154,14 @@ int main(int argc, char** argv) {
     double editorMs = median(editorTimes) * 1000;
     double ratio = editorMs / bareMs;
     std::printf("start-up, median of %d: bare GTK window %.1f ms, editor %.1f ms, ratio %.2f "
-                "(allowed %.1f)\n",
-                runs, bareMs, editorMs, ratio, allowedRatio);
-    if (ratio > allowedRatio) {
+                "(aim %.1f, fails above %.1f)\n",
+                runs, bareMs, editorMs, ratio, targetRatio, ceilingRatio);
+    if (ratio > ceilingRatio) {
         std::printf("FAIL: the editor starts more than %.1f times slower than a bare window.\n",
-                    allowedRatio);
+                    ceilingRatio);
         return 1;
     }
+    if (ratio > targetRatio)
+        std::printf("WARNING: above the aim of %.1f times a bare window.\n", targetRatio);
     return 0;
 }
