@@ -116,6 +116,8 @@ TForm* TControl::Form() const {
 }
 
 void TControl::attach(GtkWidget* outer, GtkWidget* content) {
+    // A control that builds at once places its widget into a parent that may still wait.
+    if (parent_) parent_->buildNow();
     widget_ = outer;
     content_ = content ? content : outer;
     if (styleTargets_.empty()) styleTargets_.push_back(content_);
@@ -144,6 +146,22 @@ void TControl::joinParent() {
     joined_ = true;
 }
 
+void TControl::buildWhenNeeded() {
+    if (windowHidden())
+        joinParent();
+    else
+        buildNow();
+}
+
+void TControl::buildNow() const {
+    if (widget_ || building_) return;
+    if (parent_) parent_->buildNow();
+    auto* self = const_cast<TControl*>(this);
+    self->building_ = true;
+    self->buildWidget();
+    self->building_ = false;
+}
+
 bool TControl::windowHidden() const {
     const TControl* c = this;
     while (c->parent_)
@@ -152,14 +170,18 @@ bool TControl::windowHidden() const {
 }
 
 int TControl::Width() const {
-    if (width_ >= 0 || !widget_) return width_;
+    if (width_ >= 0) return width_;
+    buildNow();
+    if (!widget_) return width_;
     GtkRequisition r;
     gtk_widget_size_request(widget_, &r);
     return r.width;
 }
 
 int TControl::Height() const {
-    if (height_ >= 0 || !widget_) return height_;
+    if (height_ >= 0) return height_;
+    buildNow();
+    if (!widget_) return height_;
     GtkRequisition r;
     gtk_widget_size_request(widget_, &r);
     return r.height;
@@ -287,6 +309,7 @@ void TControl::setHandCursor(bool hand) {
 }
 
 void TControl::SetFocus() {
+    buildNow();
     if (content_) gtk_widget_grab_focus(content_);
 }
 
@@ -392,7 +415,9 @@ void TWinControl::setTabOrder(const std::vector<TControl*>& order) {
 }
 
 void TWinControl::applyTabOrder() {
-    tabOrderStale_ = false;
+    // A container that waits for its widget takes the order with its controls.
+    tabOrderStale_ = !client_;
+    if (!client_) return;
     GList* chain = nullptr;
     for (auto it = tabOrder_.rbegin(); it != tabOrder_.rend(); ++it)
         if ((*it)->widget_) chain = g_list_prepend(chain, (*it)->widget_);
@@ -402,7 +427,7 @@ void TWinControl::applyTabOrder() {
 
 void TWinControl::buildLateWidgets() {
     for (TControl* c : children_) {
-        c->buildWidget();
+        c->buildNow();
         if (auto* w = dynamic_cast<TWinControl*>(c)) w->buildLateWidgets();
     }
     if (tabOrderStale_) applyTabOrder();
