@@ -116,8 +116,13 @@ TForm* TControl::Form() const {
 }
 
 void TControl::attach(GtkWidget* outer, GtkWidget* content) {
-    // A control that builds at once places its widget into a parent that may still wait.
-    if (parent_) parent_->buildNow();
+    // A control that builds at once places its widget into a parent that may still wait. The
+    // widgets lie in their parent in the order their controls were made, which decides which one
+    // is drawn over another: those made before are placed first.
+    if (parent_) {
+        parent_->buildNow();
+        parent_->buildChildrenBefore(this);
+    }
     widget_ = outer;
     content_ = content ? content : outer;
     if (styleTargets_.empty()) styleTargets_.push_back(content_);
@@ -423,6 +428,14 @@ void TWinControl::applyTabOrder() {
         if ((*it)->widget_) chain = g_list_prepend(chain, (*it)->widget_);
     gtk_container_set_focus_chain(GTK_CONTAINER(client_), chain);
     g_list_free(chain);
+}
+
+void TWinControl::buildChildrenBefore(const TControl* child) {
+    while (builtPrefix_ < children_.size() && children_[builtPrefix_] != child) {
+        // Its own placing calls back here, and stops at itself.
+        children_[builtPrefix_]->buildNow();
+        ++builtPrefix_;
+    }
 }
 
 void TWinControl::buildLateWidgets() {

@@ -207,8 +207,12 @@ class TWinControl : public TControl {
   private:
     friend class TControl;
     void applyTabOrder();
+    // Builds the children made before `child` (all of them for a child not among them yet).
+    void buildChildrenBefore(const TControl* child);
     GtkWidget* client_ = nullptr;
     std::vector<TControl*> children_;
+    // How many of the first children are known to be built.
+    std::size_t builtPrefix_ = 0;
     std::vector<TControl*> tabOrder_;
     // A child has built its widget since the tab order was handed to the toolkit.
     bool tabOrderStale_ = false;

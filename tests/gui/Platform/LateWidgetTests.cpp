@@ -278,7 +278,11 @@ TEST(LateWidgets, ControlAskedForEarlyIsBuiltOnceInItsPlace) {
     ASSERT_TRUE(GTK_IS_CHECK_BUTTON(w));
     EXPECT_EQ(gtk_widget_get_parent(w), box.ClientArea());
     EXPECT_EQ(gtk_widget_get_parent(box.Widget()), form->ClientArea());
-    EXPECT_EQ(childCount(box.ClientArea()), 2) << "the frame and the check box; the labels wait";
+    // The label made before the check box comes first, as it would in a window built at once;
+    // the one made after waits.
+    EXPECT_EQ(childCount(box.ClientArea()), 3);
+    EXPECT_EQ(indexIn(box.ClientArea(), before.Widget()), 1);
+    EXPECT_EQ(indexIn(box.ClientArea(), w), 2);
     gtk_button_clicked(GTK_BUTTON(w));
     EXPECT_TRUE(check.Checked());
     EXPECT_EQ(changes, 1);
@@ -302,6 +306,8 @@ TEST(LateWidgets, ControlAskedForEarlyIsBuiltOnceInItsPlace) {
     test::pump();
     EXPECT_EQ(check.Widget(), w);
     EXPECT_EQ(childCount(box.ClientArea()), 4);
+    EXPECT_EQ(indexIn(box.ClientArea(), w), 2);
+    EXPECT_EQ(indexIn(box.ClientArea(), after.Widget()), 3);
     EXPECT_TRUE(gtk_widget_get_visible(before.Widget()));
     EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w)));
 }
