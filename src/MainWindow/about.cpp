@@ -72,8 +72,11 @@ TAboutBox::TAboutBox()
     Label1.setHandCursor(true);
     Label1.setCaption(std::string(makerWebAddress));
     // The link is never cut: it grows to the right, where the window has room to the button.
-    Label1.setWidth(-1);
-    if (Label1.Width() < 140) Label1.setWidth(140);
+    // Measuring it loads its font, which waits until the window is shown.
+    OnShow = [this](plat::TObject*) {
+        Label1.setWidth(-1);
+        if (Label1.Width() < 140) Label1.setWidth(140);
+    };
     Label1.OnClick = [this](plat::TObject* sender) { Label1Click(sender); };
 }
 

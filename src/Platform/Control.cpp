@@ -116,6 +116,13 @@ TForm* TControl::Form() const {
 }
 
 void TControl::attach(GtkWidget* outer, GtkWidget* content) {
+    // A control that builds at once places its widget into a parent that may still wait. The
+    // widgets lie in their parent in the order their controls were made, which decides which one
+    // is drawn over another: those made before are placed first.
+    if (parent_) {
+        parent_->buildNow();
+        parent_->buildChildrenBefore(this);
+    }
     widget_ = outer;
     content_ = content ? content : outer;
     if (styleTargets_.empty()) styleTargets_.push_back(content_);
@@ -144,6 +151,22 @@ void TControl::joinParent() {
     joined_ = true;
 }
 
+void TControl::buildWhenNeeded() {
+    if (windowHidden())
+        joinParent();
+    else
+        buildNow();
+}
+
+void TControl::buildNow() const {
+    if (widget_ || building_) return;
+    if (parent_) parent_->buildNow();
+    auto* self = const_cast<TControl*>(this);
+    self->building_ = true;
+    self->buildWidget();
+    self->building_ = false;
+}
+
 bool TControl::windowHidden() const {
     const TControl* c = this;
     while (c->parent_)
@@ -152,14 +175,18 @@ bool TControl::windowHidden() const {
 }
 
 int TControl::Width() const {
-    if (width_ >= 0 || !widget_) return width_;
+    if (width_ >= 0) return width_;
+    buildNow();
+    if (!widget_) return width_;
     GtkRequisition r;
     gtk_widget_size_request(widget_, &r);
     return r.width;
 }
 
 int TControl::Height() const {
-    if (height_ >= 0 || !widget_) return height_;
+    if (height_ >= 0) return height_;
+    buildNow();
+    if (!widget_) return height_;
     GtkRequisition r;
     gtk_widget_size_request(widget_, &r);
     return r.height;
@@ -287,6 +314,7 @@ void TControl::setHandCursor(bool hand) {
 }
 
 void TControl::SetFocus() {
+    buildNow();
     if (content_) gtk_widget_grab_focus(content_);
 }
 
@@ -392,7 +420,9 @@ void TWinControl::setTabOrder(const std::vector<TControl*>& order) {
 }
 
 void TWinControl::applyTabOrder() {
-    tabOrderStale_ = false;
+    // A container that waits for its widget takes the order with its controls.
+    tabOrderStale_ = !client_;
+    if (!client_) return;
     GList* chain = nullptr;
     for (auto it = tabOrder_.rbegin(); it != tabOrder_.rend(); ++it)
         if ((*it)->widget_) chain = g_list_prepend(chain, (*it)->widget_);
@@ -400,9 +430,17 @@ void TWinControl::applyTabOrder() {
     g_list_free(chain);
 }
 
+void TWinControl::buildChildrenBefore(const TControl* child) {
+    while (builtPrefix_ < children_.size() && children_[builtPrefix_] != child) {
+        // Its own placing calls back here, and stops at itself.
+        children_[builtPrefix_]->buildNow();
+        ++builtPrefix_;
+    }
+}
+
 void TWinControl::buildLateWidgets() {
     for (TControl* c : children_) {
-        c->buildWidget();
+        c->buildNow();
         if (auto* w = dynamic_cast<TWinControl*>(c)) w->buildLateWidgets();
     }
     if (tabOrderStale_) applyTabOrder();

@@ -37,6 +37,7 @@ class TControl : public TComponent {
     // The outermost widget, the one placed in the parent's GtkFixed, complete: a control that
     // hands parts of its state to the toolkit late hands them over first.
     GtkWidget* Widget() const {
+        buildNow();
         completeWidget();
         return widget_;
     }
@@ -95,6 +96,17 @@ class TControl : public TComponent {
     // Whether the control's window has not been shown yet.
     bool windowHidden() const;
     GtkWidget* content() const { return content_; }
+    // Widgets are costly to build: a control calls this at the end of its constructor, and in a
+    // window that has not been shown yet its widget waits until the window is first shown, or
+    // until the widget, its size or the focus is asked for. Until then the control keeps its
+    // state and buildWidget() hands it to the widget.
+    void buildWhenNeeded();
+    // Builds the widget now if it waits (its parents' first).
+    void buildNow() const;
+    bool built() const { return widget_ != nullptr; }
+    // The size given to SetBounds (-1: natural), whether or not the widget is built.
+    int givenWidth() const { return width_; }
+    int givenHeight() const { return height_; }
 
     // Connects a signal whose handler is blocked while code changes the control.
     gulong connect(gpointer instance, const char* signal, GCallback callback, gpointer data);
@@ -103,8 +115,7 @@ class TControl : public TComponent {
     void connectFirst(gpointer instance, const char* signal, GCallback callback, gpointer data);
     // Hands the toolkit whatever the control has kept back from its widget.
     virtual void completeWidget() const {}
-    // A control whose window has not been shown yet may build its widget only when the window is
-    // first shown, or when the widget is handed out; it builds it here.
+    // Builds the widget with the state kept meanwhile (see buildWhenNeeded()); called once.
     virtual void buildWidget() {}
     // Routes button presses on `w` (which must have a GdkWindow, e.g. an event box) to OnClick
     // and OnDblClick.
@@ -168,13 +179,17 @@ class TControl : public TComponent {
     bool fontSet_ = false;
     bool handCursor_ = false;
     bool joined_ = false;
+    bool building_ = false;
 };
 
 // A control that holds other controls in a GtkFixed client area.
 class TWinControl : public TControl {
   public:
     // The GtkFixed that children are placed in.
-    GtkWidget* ClientArea() const { return client_; }
+    GtkWidget* ClientArea() const {
+        buildNow();
+        return client_;
+    }
     // Offset of the client area's origin from the control's own top-left corner.
     virtual int ClientOffsetX() const { return 0; }
     virtual int ClientOffsetY() const { return 0; }
@@ -192,8 +207,12 @@ class TWinControl : public TControl {
   private:
     friend class TControl;
     void applyTabOrder();
+    // Builds the children made before `child` (all of them for a child not among them yet).
+    void buildChildrenBefore(const TControl* child);
     GtkWidget* client_ = nullptr;
     std::vector<TControl*> children_;
+    // How many of the first children are known to be built.
+    std::size_t builtPrefix_ = 0;
     std::vector<TControl*> tabOrder_;
     // A child has built its widget since the tab order was handed to the toolkit.
     bool tabOrderStale_ = false;

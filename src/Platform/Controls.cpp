@@ -19,6 +19,10 @@ void setCairoColor(cairo_t* cr, TColor c) {
 // ---- TPanel ----
 
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
+    buildWhenNeeded();
+}
+
+void TPanel::buildWidget() {
     GtkWidget* box = gtk_event_box_new();
     GtkWidget* fixed = gtk_fixed_new();
     gtk_container_add(GTK_CONTAINER(box), fixed);
@@ -42,6 +46,10 @@ void TPanel::setColor(TColor color) {
 // grows with the number of siblings. Without a colour of its own, the window shows its parent's
 // background, as a box without a window does; its controls must lie inside it.
 TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
+    buildWhenNeeded();
+}
+
+void TGroupBox::buildWidget() {
     GtkWidget* box = gtk_event_box_new();
     // GTK sets a window's background again whenever its style or state changes.
     connectAfter(box, "realize", G_CALLBACK(+[](GtkWidget*, gpointer self) {
@@ -63,15 +71,22 @@ TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
     label_ = gtk_label_new("");
     gtk_frame_set_label_widget(GTK_FRAME(frame_), label_);
     gtk_fixed_put(GTK_FIXED(fixed), frame_, 0, 0);
+    gtk_widget_set_size_request(frame_, givenWidth(), givenHeight());
     setClientArea(fixed);
     styleTargets_ = {label_, box};
     attach(box);
-    gtk_widget_hide(label_);
+    showCaption();
+    showBackground();
     connectClicks(box);
 }
 
 void TGroupBox::setCaption(std::string caption) {
     caption_ = std::move(caption);
+    showCaption();
+}
+
+void TGroupBox::showCaption() {
+    if (!label_) return;
     gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
     // A hidden label leaves the frame's top line unbroken.
     if (caption_.empty())
@@ -82,7 +97,7 @@ void TGroupBox::setCaption(std::string caption) {
 
 void TGroupBox::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
-    gtk_widget_set_size_request(frame_, width, height);
+    if (frame_) gtk_widget_set_size_request(frame_, width, height);
 }
 
 void TGroupBox::setColor(TColor color) {
@@ -91,6 +106,7 @@ void TGroupBox::setColor(TColor color) {
 }
 
 void TGroupBox::showBackground() {
+    if (!built()) return;
     GtkWidget* box = Widget();
     const bool own = !IsSymbolic(Color());
     gtk_widget_set_app_paintable(box, !own);
@@ -106,10 +122,15 @@ void TGroupBox::showBackground() {
 // ---- TLabel ----
 
 TLabel::TLabel(TWinControl* parent) : TControl(parent) {
+    buildWhenNeeded();
+}
+
+void TLabel::buildWidget() {
     GtkWidget* box = gtk_event_box_new();
-    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
-    label_ = gtk_label_new("");
-    gtk_misc_set_alignment(GTK_MISC(label_), 0, 0);
+    // Its own background only for its own colour.
+    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), !IsSymbolic(Color()));
+    label_ = gtk_label_new(caption_.c_str());
+    gtk_misc_set_alignment(GTK_MISC(label_), xalign_, 0);
     gtk_container_add(GTK_CONTAINER(box), label_);
     styleTargets_ = {label_, box};
     attach(box, label_);
@@ -118,15 +139,16 @@ TLabel::TLabel(TWinControl* parent) : TControl(parent) {
 
 void TLabel::setCaption(std::string caption) {
     caption_ = std::move(caption);
-    gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
+    if (label_) gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
 }
 
 void TLabel::setAlignment(float xalign) {
-    gtk_misc_set_alignment(GTK_MISC(label_), xalign, 0);
+    xalign_ = xalign;
+    if (label_) gtk_misc_set_alignment(GTK_MISC(label_), xalign, 0);
 }
 
 void TLabel::setColor(TColor color) {
-    gtk_event_box_set_visible_window(GTK_EVENT_BOX(Widget()), !IsSymbolic(color));
+    if (built()) gtk_event_box_set_visible_window(GTK_EVENT_BOX(Widget()), !IsSymbolic(color));
     TControl::setColor(color);
 }
 
@@ -182,13 +204,18 @@ void TEdit::changedThunk(GtkEditable*, gpointer data) {
 // ---- TCheckBox ----
 
 TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent) {
+    buildWhenNeeded();
+}
+
+void TCheckBox::buildWidget() {
     check_ = gtk_check_button_new();
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(check_), checked_);
     label_ = gtk_label_new("");
     gtk_misc_set_alignment(GTK_MISC(label_), 0, 0.5);
     gtk_container_add(GTK_CONTAINER(check_), label_);
     styleTargets_ = {label_};
     attach(check_);
-    gtk_widget_hide(label_);
+    showCaption();
     connect(check_, "toggled", G_CALLBACK(toggledThunk), this);
 }
 
@@ -196,6 +223,7 @@ TCheckBox::TCheckBox(TWinControl* parent) : TControl(parent) {
 // keeps the font colour.
 void TCheckBox::applyStyle() {
     TControl::applyStyle();
+    if (!label_) return;
     if (IsSymbolic(FontColor())) {
         gtk_widget_modify_fg(label_, GTK_STATE_ACTIVE, nullptr);
         return;
@@ -209,6 +237,11 @@ void TCheckBox::applyStyle() {
 
 void TCheckBox::setCaption(std::string caption) {
     caption_ = std::move(caption);
+    showCaption();
+}
+
+void TCheckBox::showCaption() {
+    if (!label_) return;
     gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
     if (caption_.empty())
         gtk_widget_hide(label_);
@@ -219,7 +252,7 @@ void TCheckBox::setCaption(std::string caption) {
 void TCheckBox::setChecked(bool checked) {
     if (checked == checked_) return;
     checked_ = checked;
-    {
+    if (check_) {
         CodeChange block(*this);
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(check_), checked);
     }
@@ -237,24 +270,32 @@ void TCheckBox::toggledThunk(GtkToggleButton* b, gpointer data) {
 // ---- TButton / TBitBtn ----
 
 TButton::TButton(TWinControl* parent) : TControl(parent) {
+    buildWhenNeeded();
+}
+
+void TButton::buildWidget() {
     button_ = gtk_button_new();
     GtkWidget* hbox = gtk_hbox_new(FALSE, 4);
     GtkWidget* align = gtk_alignment_new(0.5, 0.5, 0, 0);
     image_ = gtk_image_new();
-    label_ = gtk_label_new("");
+    label_ = gtk_label_new(caption_.c_str());
     gtk_box_pack_start(GTK_BOX(hbox), image_, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(hbox), label_, FALSE, FALSE, 0);
     gtk_container_add(GTK_CONTAINER(align), hbox);
     gtk_container_add(GTK_CONTAINER(button_), align);
     styleTargets_ = {label_, button_};
     attach(button_);
-    gtk_widget_hide(image_);
+    showPicture();
     connect(button_, "clicked", G_CALLBACK(clickedThunk), this);
+}
+
+void TButton::showPicture() {
+    gtk_widget_hide(image_);
 }
 
 void TButton::setCaption(std::string caption) {
     caption_ = std::move(caption);
-    gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
+    if (label_) gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
 }
 
 void TButton::setDefault(bool isDefault) {
@@ -276,7 +317,7 @@ void TButton::setCancel(bool isCancel) {
 }
 
 void TButton::Click() {
-    if (Enabled() && Visible()) gtk_button_clicked(GTK_BUTTON(button_));
+    if (Enabled() && Visible()) gtk_button_clicked(GTK_BUTTON(Widget()));
 }
 
 void TButton::applyStyle() {
@@ -293,6 +334,17 @@ void TButton::clickedThunk(GtkButton*, gpointer data) {
 }
 
 TBitBtn::TBitBtn(TWinControl* parent) : TButton(parent) {}
+
+void TBitBtn::showPicture() {
+    if (stock_)
+        gtk_image_set_from_stock(GTK_IMAGE(image_), stock_, GTK_ICON_SIZE_BUTTON);
+    else
+        gtk_image_set_from_pixbuf(GTK_IMAGE(image_), glyph_.get());
+    if (stock_ || glyph_)
+        gtk_widget_show(image_);
+    else
+        gtk_widget_hide(image_);
+}
 
 void TBitBtn::setKind(TBitBtnKind kind) {
     kind_ = kind;
@@ -314,17 +366,16 @@ void TBitBtn::setKind(TBitBtnKind kind) {
             if (*p != '_') text += *p;
         setCaption(text);
     }
-    gtk_image_set_from_stock(GTK_IMAGE(image_), stock, GTK_ICON_SIZE_BUTTON);
-    gtk_widget_show(image_);
+    // The picture set last shows.
+    stock_ = stock;
+    glyph_ = {};
+    if (image_) showPicture();
 }
 
 void TBitBtn::setGlyph(GdkPixbuf* glyph) {
     glyph_ = GObjectRef<GdkPixbuf>::share(glyph);
-    gtk_image_set_from_pixbuf(GTK_IMAGE(image_), glyph);
-    if (glyph)
-        gtk_widget_show(image_);
-    else
-        gtk_widget_hide(image_);
+    stock_ = nullptr;
+    if (image_) showPicture();
 }
 
 // ---- TSpeedButton ----
@@ -466,6 +517,10 @@ void TSpeedButton::releasedThunk(GtkButton*, gpointer data) {
 // ---- TImage ----
 
 TImage::TImage(TWinControl* parent) : TControl(parent) {
+    buildWhenNeeded();
+}
+
+void TImage::buildWidget() {
     GtkWidget* box = gtk_event_box_new();
     gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
     image_ = gtk_image_new();
@@ -473,6 +528,7 @@ TImage::TImage(TWinControl* parent) : TControl(parent) {
     gtk_container_add(GTK_CONTAINER(box), image_);
     attach(box, image_);
     connectClicks(box);
+    update();
 }
 
 void TImage::setPicture(GdkPixbuf* picture) {
@@ -491,6 +547,7 @@ void TImage::SetBounds(int left, int top, int width, int height) {
 }
 
 void TImage::update() {
+    if (!image_) return;
     GdkPixbuf* p = picture_.get();
     if (p && stretch_ && Width() > 0 && Height() > 0 &&
         (gdk_pixbuf_get_width(p) != Width() || gdk_pixbuf_get_height(p) != Height())) {
@@ -597,6 +654,10 @@ gboolean TShape::paintShapesThunk(GtkWidget* area, GdkEventExpose* e, gpointer d
 // ---- TBevel ----
 
 TBevel::TBevel(TWinControl* parent) : TControl(parent) {
+    buildWhenNeeded();
+}
+
+void TBevel::buildWidget() {
     GtkWidget* area = gtk_drawing_area_new();
     attach(area);
     connectAfter(area, "expose-event", G_CALLBACK(exposeThunk), this);
@@ -640,7 +701,12 @@ gboolean TBevel::exposeThunk(GtkWidget* w, GdkEventExpose* e, gpointer data) {
 // ---- TTrackBar ----
 
 TTrackBar::TTrackBar(TWinControl* parent) : TControl(parent) {
+    buildWhenNeeded();
+}
+
+void TTrackBar::buildWidget() {
     scale_ = gtk_hscale_new_with_range(0, 10, 1);
+    showOrientation();
     gtk_scale_set_draw_value(GTK_SCALE(scale_), FALSE);
     gtk_scale_set_digits(GTK_SCALE(scale_), 0);
     gtk_range_set_round_digits(GTK_RANGE(scale_), 0);
@@ -651,11 +717,17 @@ TTrackBar::TTrackBar(TWinControl* parent) : TControl(parent) {
 }
 
 void TTrackBar::setHorizontal(bool horizontal) {
-    gtk_orientable_set_orientation(GTK_ORIENTABLE(scale_), horizontal ? GTK_ORIENTATION_HORIZONTAL
-                                                                      : GTK_ORIENTATION_VERTICAL);
+    horizontal_ = horizontal;
+    if (scale_) showOrientation();
+}
+
+void TTrackBar::showOrientation() {
+    gtk_orientable_set_orientation(GTK_ORIENTABLE(scale_), horizontal_ ? GTK_ORIENTATION_HORIZONTAL
+                                                                       : GTK_ORIENTATION_VERTICAL);
 }
 
 void TTrackBar::applyRange() {
+    if (!scale_) return;
     CodeChange block(*this);
     gtk_range_set_range(GTK_RANGE(scale_), min_, max_ > min_ ? max_ : min_ + 1e-9);
     gtk_range_set_increments(GTK_RANGE(scale_), 1, pageSize_);
@@ -689,7 +761,7 @@ void TTrackBar::setPosition(int position) {
     position = std::clamp(position, min_, max_);
     if (position == position_) return;
     position_ = position;
-    {
+    if (scale_) {
         CodeChange block(*this);
         gtk_range_set_value(GTK_RANGE(scale_), position_);
     }
@@ -736,9 +808,14 @@ void TTrackBar::valueChangedThunk(GtkRange* r, gpointer data) {
 // ---- TSpinEdit ----
 
 TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(parent) {
+    buildWhenNeeded();
+}
+
+void TSpinEdit::buildWidget() {
     spin_ = gtk_spin_button_new_with_range(min_, max_, 1);
     gtk_spin_button_set_digits(GTK_SPIN_BUTTON(spin_), 0);
     gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(spin_), TRUE);
+    gtk_spin_button_set_value(GTK_SPIN_BUTTON(spin_), value_);
     attach(spin_);
     connect(spin_, "value-changed", G_CALLBACK(valueChangedThunk), this);
 }
@@ -747,7 +824,7 @@ void TSpinEdit::setRange(int min, int max) {
     if (max < min) return;
     min_ = min;
     max_ = max;
-    {
+    if (spin_) {
         CodeChange block(*this);
         gtk_spin_button_set_range(GTK_SPIN_BUTTON(spin_), min, max);
     }
@@ -762,7 +839,7 @@ void TSpinEdit::setValue(int value) {
     value = std::clamp(value, min_, max_);
     if (value == value_) return;
     value_ = value;
-    {
+    if (spin_) {
         CodeChange block(*this);
         gtk_spin_button_set_value(GTK_SPIN_BUTTON(spin_), value);
     }

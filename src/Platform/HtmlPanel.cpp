@@ -12,6 +12,10 @@ constexpr double sizeScale[] = {0.7, 0.8, 1.0, 1.15, 1.4, 1.8, 2.6};
 } // namespace
 
 THtmlPanel::THtmlPanel(TWinControl* parent) : TControl(parent) {
+    buildWhenNeeded();
+}
+
+void THtmlPanel::buildWidget() {
     view_ = gtk_text_view_new();
     gtk_text_view_set_editable(GTK_TEXT_VIEW(view_), FALSE);
     gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(view_), FALSE);
@@ -28,6 +32,7 @@ THtmlPanel::THtmlPanel(TWinControl* parent) : TControl(parent) {
     attach(scroll, view_);
     // Clicks still reach the text view, so the user can scroll and select.
     connectClicks(view_, false);
+    if (!html_.empty()) render();
 }
 
 void THtmlPanel::SetBounds(int left, int top, int width, int height) {
@@ -41,6 +46,7 @@ void THtmlPanel::setDefaultFontSize(int points) {
 }
 
 std::string THtmlPanel::Text() const {
+    buildNow();
     GtkTextIter a, b;
     gtk_text_buffer_get_bounds(buffer_, &a, &b);
     gchar* t = gtk_text_buffer_get_text(buffer_, &a, &b, FALSE);
@@ -52,14 +58,20 @@ std::string THtmlPanel::Text() const {
 void THtmlPanel::SetHtml(const std::string& html) {
     // The same document again, while it is on screen, keeps the reader's place and selection.
     // (A hidden window leaves its children flagged as mapped: ask the window itself.)
-    const bool onScreen = gtk_widget_get_mapped(gtk_widget_get_toplevel(Widget()));
+    const bool onScreen = built() && gtk_widget_get_mapped(gtk_widget_get_toplevel(Widget()));
     if (rendered_ && html == html_ && onScreen) return;
-    rendered_ = true;
     html_ = html;
+    // A panel that waits for its widget shows the document when it is built.
+    rendered_ = false;
+    if (built()) render();
+}
+
+void THtmlPanel::render() {
+    rendered_ = true;
     // Each document gets a buffer of its own, so none of the previous document's tags stay.
     GtkTextBuffer* buffer = gtk_text_buffer_new(nullptr);
     GtkTextIter end;
-    for (const HtmlRun& r : ParseHtml(html)) {
+    for (const HtmlRun& r : ParseHtml(html_)) {
         GtkTextTag* tag = gtk_text_buffer_create_tag(buffer, nullptr, NULL);
         double pts = defaultSize_ * sizeScale[std::clamp(r.size, 1, 7) - 1];
         g_object_set(tag, "family", family_.c_str(), "size-points", pts, "weight",

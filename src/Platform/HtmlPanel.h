@@ -27,6 +27,9 @@ class THtmlPanel : public TControl {
     // OnClick: a click into the text.
 
   private:
+    void buildWidget() override;
+    // Shows html_ in a buffer of its own, from its top.
+    void render();
     void onDblClickFromWidget() override {}
     GtkWidget* view_ = nullptr;
     GtkTextBuffer* buffer_ = nullptr; // owned by view_

@@ -80,15 +80,10 @@ TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
     // GTK builds and measures a menu row for each row of its list as soon as it has the row; the
     // rows wait here until the user can first reach the list.
     pendingModel_ = GObjectRef<GtkTreeModel>::adopt(GTK_TREE_MODEL(newStore({})));
-    // A box is costly to build: one in a window that has not been shown yet waits for the window.
-    if (windowHidden())
-        joinParent();
-    else
-        buildWidget();
+    buildWhenNeeded();
 }
 
 void TComboBox::buildWidget() {
-    if (combo_) return;
     combo_ = gtk_combo_box_text_new_with_entry();
     entry_ = gtk_bin_get_child(GTK_BIN(combo_));
     gtk_entry_set_text(GTK_ENTRY(entry_), text_.c_str());
@@ -227,7 +222,7 @@ void TComboBox::showPending(int index) {
 }
 
 void TComboBox::handOver() {
-    buildWidget();
+    buildNow();
     if (!pendingModel_) return;
     CodeChange block(*this);
     const std::string text = Text();
@@ -254,7 +249,6 @@ void TComboBox::setColor(TColor color) {
 void TComboBox::SetFocus() {
     // GTK selects the whole text of an entry that takes the focus, and the selection stays
     // marked after the focus has moved on; focus given by code leaves the text unmarked.
-    buildWidget();
     TControl::SetFocus();
     gtk_editable_select_region(GTK_EDITABLE(entry_), -1, -1);
 }

@@ -19,6 +19,9 @@ class TPanel : public TWinControl {
     explicit TPanel(TWinControl* parent);
     void SetBounds(int left, int top, int width, int height) override;
     void setColor(TColor color) override;
+
+  private:
+    void buildWidget() override;
 };
 
 // A frame with a caption. Children are placed relative to its client area, which starts
@@ -35,6 +38,8 @@ class TGroupBox : public TWinControl {
     void setColor(TColor color) override;
 
   private:
+    void buildWidget() override;
+    void showCaption();
     void showBackground();
     std::string caption_;
     GtkWidget* frame_ = nullptr;
@@ -52,7 +57,9 @@ class TLabel : public TControl {
     void setColor(TColor color) override;
 
   private:
+    void buildWidget() override;
     std::string caption_;
+    float xalign_ = 0;
     GtkWidget* label_ = nullptr;
 };
 
@@ -200,7 +207,9 @@ class TCheckBox : public TControl {
     TNotifyEvent OnChange;
 
   private:
+    void buildWidget() override;
     void applyStyle() override;
+    void showCaption();
     static void toggledThunk(GtkToggleButton*, gpointer);
     std::string caption_;
     GtkWidget* check_ = nullptr;
@@ -261,6 +270,9 @@ class TButton : public TControl {
     void Click();
 
   protected:
+    void buildWidget() override;
+    // The picture beside the caption into the widget.
+    virtual void showPicture();
     static void clickedThunk(GtkButton*, gpointer);
     void onClickFromWidget() override {}
     void onDblClickFromWidget() override {}
@@ -284,7 +296,10 @@ class TBitBtn : public TButton {
     void setGlyph(GdkPixbuf* glyph);
 
   private:
+    void showPicture() override;
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
+    // The picture: a stock one (OK, Cancel) or a glyph.
+    const char* stock_ = nullptr;
     GObjectRef<GdkPixbuf> glyph_;
 };
 
@@ -340,6 +355,7 @@ class TImage : public TControl {
     void SetBounds(int left, int top, int width, int height) override;
 
   private:
+    void buildWidget() override;
     void update();
     GtkWidget* image_ = nullptr;
     GObjectRef<GdkPixbuf> picture_;
@@ -381,6 +397,7 @@ class TBevel : public TControl {
     void setShape(TBevelShape shape);
 
   private:
+    void buildWidget() override;
     static gboolean exposeThunk(GtkWidget*, GdkEventExpose*, gpointer);
     TBevelShape shape_ = TBevelShape::bsBox;
 };
@@ -401,10 +418,13 @@ class TTrackBar : public TControl {
     TNotifyEvent OnChange;
 
   private:
+    void buildWidget() override;
     static void valueChangedThunk(GtkRange*, gpointer);
     static gboolean changeValueThunk(GtkRange*, GtkScrollType, gdouble, gpointer);
+    void showOrientation();
     void applyRange();
     GtkWidget* scale_ = nullptr;
+    bool horizontal_ = true;
     int min_ = 0, max_ = 10, position_ = 0, pageSize_ = 2;
 };
 
@@ -421,6 +441,7 @@ class TSpinEdit : public TControl {
     TNotifyEvent OnChange;
 
   private:
+    void buildWidget() override;
     static void valueChangedThunk(GtkSpinButton*, gpointer);
     GtkWidget* spin_ = nullptr;
     int min_ = 0, max_ = 100, value_ = 0;
