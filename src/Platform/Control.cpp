@@ -119,6 +119,9 @@ void TControl::attach(GtkWidget* outer, GtkWidget* content) {
     widget_ = outer;
     content_ = content ? content : outer;
     if (styleTargets_.empty()) styleTargets_.push_back(content_);
+    // Styled before it joins the window: GTK resolves the style of a widget in a window at once,
+    // and every change of it again (an entry looks for its password character each time).
+    applyStyle();
     if (parent_ && parent_->client_) {
         gtk_fixed_put(GTK_FIXED(parent_->client_), outer, parent_->ClientOffsetX() + left_,
                       parent_->ClientOffsetY() + top_);
@@ -136,7 +139,6 @@ void TControl::attach(GtkWidget* outer, GtkWidget* content) {
         handCursor_ = false;
         setHandCursor(true);
     }
-    applyStyle();
 }
 
 void TControl::joinParent() {
@@ -206,6 +208,13 @@ void TControl::setFontColor(TColor color) {
     applyStyle();
 }
 
+void TControl::setColors(TColor color, TColor fontColor) {
+    // GTK resolves and hands out a style for every change: the font colour goes in with the
+    // colour's change.
+    fontColor_ = fontColor;
+    setColor(color);
+}
+
 void TControl::setFont(const TFont& font) {
     // A control shows its parent's font from its creation on: giving it that same font only
     // makes it its own, which keeps it when the parent's font changes later.
@@ -255,6 +264,10 @@ void TControl::applyStyle() {
             pango_attr_list_unref(attrs);
         }
     }
+}
+
+void TControl::keepPasswordChar(GtkWidget* entry) {
+    gtk_entry_set_invisible_char(GTK_ENTRY(entry), gtk_entry_get_invisible_char(GTK_ENTRY(entry)));
 }
 
 namespace {

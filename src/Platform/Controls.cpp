@@ -134,6 +134,7 @@ void TLabel::setColor(TColor color) {
 
 TEdit::TEdit(TWinControl* parent) : TControl(parent) {
     entry_ = gtk_entry_new();
+    keepPasswordChar(entry_);
     attach(entry_);
     connect(entry_, "changed", G_CALLBACK(changedThunk), this);
     connectClicks(entry_, false);
@@ -739,6 +740,7 @@ TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(parent) {
     spin_ = gtk_spin_button_new_with_range(min_, max_, 1);
     gtk_spin_button_set_digits(GTK_SPIN_BUTTON(spin_), 0);
     gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(spin_), TRUE);
+    keepPasswordChar(spin_);
     attach(spin_);
     connect(spin_, "value-changed", G_CALLBACK(valueChangedThunk), this);
 }
