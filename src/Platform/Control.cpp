@@ -45,7 +45,7 @@ struct Look {
 // no theme rule overrides it.
 const std::string& sharedStyle(const Look& look) {
     static std::map<std::string, std::string> names;
-    auto slot = [](TColor c) { return IsSymbolic(c) ? std::string("theme") : rcColour(c); };
+    auto slot = [](TColor c) { return IsSymbolic(c) ? std::string("theme") : std::to_string(c); };
     auto [it, added] =
         names.try_emplace(look.font + "|" + slot(look.color) + "|" + slot(look.fontColor) + "|" +
                           slot(look.dimmedColor) + "|" + (look.ownSelection ? "own" : "theme") +
@@ -249,14 +249,16 @@ void TControl::applyStyle() {
         under = p->color_;
     const TColor dimmed =
         !IsSymbolic(fontColor_) && !IsSymbolic(under) ? Blend(fontColor_, under, 0.8) : clDefault;
+    const std::string font = font_.pangoDescription();
     for (GtkWidget* t : styleTargets_) {
         // Buttons draw their pressed face in the ACTIVE state: they keep the theme's.
         const bool ownSelection = !IsSymbolic(color_) && (GTK_IS_ENTRY(t) || GTK_IS_TREE_VIEW(t));
-        const std::string& style = sharedStyle(
-            {font_.pangoDescription(), color_, fontColor_, dimmed, ownSelection, frameThickness_});
+        const std::string& style =
+            sharedStyle({font, color_, fontColor_, dimmed, ownSelection, frameThickness_});
         if (style != gtk_widget_get_name(t)) gtk_widget_set_name(t, style.c_str());
-        // A font description cannot carry underlining: labels take it as an attribute.
-        if (GTK_IS_LABEL(t)) {
+        // A font description cannot carry underlining: labels take it as an attribute (a label
+        // that never had one needs no empty list).
+        if (GTK_IS_LABEL(t) && (font_.underline || gtk_label_get_attributes(GTK_LABEL(t)))) {
             PangoAttrList* attrs = pango_attr_list_new();
             if (font_.underline)
                 pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
