@@ -72,8 +72,11 @@ TAboutBox::TAboutBox()
     Label1.setHandCursor(true);
     Label1.setCaption(std::string(makerWebAddress));
     // The link is never cut: it grows to the right, where the window has room to the button.
+    // Measured when the window shows: at start-up nothing else needs its font.
     Label1.setWidth(-1);
-    if (Label1.Width() < 140) Label1.setWidth(140);
+    OnShow = [this](plat::TObject*) {
+        if (Label1.Width() < 140) Label1.setWidth(140);
+    };
     Label1.OnClick = [this](plat::TObject* sender) { Label1Click(sender); };
 }
 
