@@ -96,8 +96,12 @@ void TYelkBox::SwapStyle() {
         for (const std::string& name : step.controls) {
             plat::TControl& control = name == Name() ? static_cast<plat::TControl&>(*this)
                                                      : Control<plat::TControl>(name);
-            if (step.own != Role::unchanged) control.setColor(colorOf(step.own, scheme));
-            if (step.font != Role::unchanged) control.setFontColor(colorOf(step.font, scheme));
+            if (step.own == Role::unchanged)
+                control.setFontColor(colorOf(step.font, scheme));
+            else if (step.font == Role::unchanged)
+                control.setColor(colorOf(step.own, scheme));
+            else
+                control.setColors(colorOf(step.own, scheme), colorOf(step.font, scheme));
             if (step.focusEach) control.SetFocus();
         }
     ListBox1->SetFocus();

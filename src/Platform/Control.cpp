@@ -45,7 +45,7 @@ struct Look {
 // no theme rule overrides it.
 const std::string& sharedStyle(const Look& look) {
     static std::map<std::string, std::string> names;
-    auto slot = [](TColor c) { return IsSymbolic(c) ? std::string("theme") : rcColour(c); };
+    auto slot = [](TColor c) { return IsSymbolic(c) ? std::string("theme") : std::to_string(c); };
     auto [it, added] =
         names.try_emplace(look.font + "|" + slot(look.color) + "|" + slot(look.fontColor) + "|" +
                           slot(look.dimmedColor) + "|" + (look.ownSelection ? "own" : "theme") +
@@ -126,6 +126,9 @@ void TControl::attach(GtkWidget* outer, GtkWidget* content) {
     widget_ = outer;
     content_ = content ? content : outer;
     if (styleTargets_.empty()) styleTargets_.push_back(content_);
+    // Styled before it joins the window: GTK resolves the style of a widget in a window at once,
+    // and every change of it again (an entry looks for its password character each time).
+    applyStyle();
     if (parent_ && parent_->client_) {
         gtk_fixed_put(GTK_FIXED(parent_->client_), outer, parent_->ClientOffsetX() + left_,
                       parent_->ClientOffsetY() + top_);
@@ -143,7 +146,6 @@ void TControl::attach(GtkWidget* outer, GtkWidget* content) {
         handCursor_ = false;
         setHandCursor(true);
     }
-    applyStyle();
 }
 
 void TControl::joinParent() {
@@ -233,6 +235,13 @@ void TControl::setFontColor(TColor color) {
     applyStyle();
 }
 
+void TControl::setColors(TColor color, TColor fontColor) {
+    // GTK resolves and hands out a style for every change: the font colour goes in with the
+    // colour's change.
+    fontColor_ = fontColor;
+    setColor(color);
+}
+
 void TControl::setFont(const TFont& font) {
     // A control shows its parent's font from its creation on: giving it that same font only
     // makes it its own, which keeps it when the parent's font changes later.
@@ -267,14 +276,16 @@ void TControl::applyStyle() {
         under = p->color_;
     const TColor dimmed =
         !IsSymbolic(fontColor_) && !IsSymbolic(under) ? Blend(fontColor_, under, 0.8) : clDefault;
+    const std::string font = font_.pangoDescription();
     for (GtkWidget* t : styleTargets_) {
         // Buttons draw their pressed face in the ACTIVE state: they keep the theme's.
         const bool ownSelection = !IsSymbolic(color_) && (GTK_IS_ENTRY(t) || GTK_IS_TREE_VIEW(t));
-        const std::string& style = sharedStyle(
-            {font_.pangoDescription(), color_, fontColor_, dimmed, ownSelection, frameThickness_});
+        const std::string& style =
+            sharedStyle({font, color_, fontColor_, dimmed, ownSelection, frameThickness_});
         if (style != gtk_widget_get_name(t)) gtk_widget_set_name(t, style.c_str());
-        // A font description cannot carry underlining: labels take it as an attribute.
-        if (GTK_IS_LABEL(t)) {
+        // A font description cannot carry underlining: labels take it as an attribute (a label
+        // that never had one needs no empty list).
+        if (GTK_IS_LABEL(t) && (font_.underline || gtk_label_get_attributes(GTK_LABEL(t)))) {
             PangoAttrList* attrs = pango_attr_list_new();
             if (font_.underline)
                 pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
@@ -282,6 +293,10 @@ void TControl::applyStyle() {
             pango_attr_list_unref(attrs);
         }
     }
+}
+
+void TControl::keepPasswordChar(GtkWidget* entry) {
+    gtk_entry_set_invisible_char(GTK_ENTRY(entry), gtk_entry_get_invisible_char(GTK_ENTRY(entry)));
 }
 
 namespace {

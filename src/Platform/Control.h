@@ -71,6 +71,8 @@ class TControl : public TComponent {
     virtual void setColor(TColor color);
     TColor FontColor() const { return fontColor_; }
     virtual void setFontColor(TColor color);
+    // Both colours in one change of style, as setColor(color) after setFontColor(fontColor).
+    void setColors(TColor color, TColor fontColor);
     const TFont& Font() const { return font_; }
     virtual void setFont(const TFont& font);
 
@@ -107,6 +109,10 @@ class TControl : public TComponent {
     // The size given to SetBounds (-1: natural), whether or not the widget is built.
     int givenWidth() const { return width_; }
     int givenHeight() const { return height_; }
+
+    // An entry measures candidates for its password character at every change of its style,
+    // unless it was given one: this gives it the one it found when it was created.
+    static void keepPasswordChar(GtkWidget* entry);
 
     // Connects a signal whose handler is blocked while code changes the control.
     gulong connect(gpointer instance, const char* signal, GCallback callback, gpointer data);

@@ -156,6 +156,7 @@ void TLabel::setColor(TColor color) {
 
 TEdit::TEdit(TWinControl* parent) : TControl(parent) {
     entry_ = gtk_entry_new();
+    keepPasswordChar(entry_);
     attach(entry_);
     connect(entry_, "changed", G_CALLBACK(changedThunk), this);
     connectClicks(entry_, false);
@@ -384,19 +385,15 @@ TSpeedButton::TSpeedButton(TWinControl* parent) : TControl(parent) {
     button_ = gtk_toggle_button_new();
     gtk_button_set_relief(GTK_BUTTON(button_), GTK_RELIEF_NONE);
     gtk_button_set_focus_on_click(GTK_BUTTON(button_), FALSE);
-    GtkWidget* hbox = gtk_hbox_new(FALSE, 2);
+    box_ = gtk_hbox_new(FALSE, 2);
     GtkWidget* align = gtk_alignment_new(0.5, 0.5, 0, 0);
     image_ = gtk_image_new();
-    label_ = gtk_label_new("");
-    gtk_box_pack_start(GTK_BOX(hbox), image_, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(hbox), label_, FALSE, FALSE, 0);
-    gtk_container_add(GTK_CONTAINER(align), hbox);
+    gtk_box_pack_start(GTK_BOX(box_), image_, FALSE, FALSE, 0);
+    gtk_container_add(GTK_CONTAINER(align), box_);
     gtk_container_add(GTK_CONTAINER(button_), align);
     // Small buttons (17 x 24) leave no room for GTK's inner padding.
     frameThickness_ = 1;
-    styleTargets_ = {label_, button_};
     attach(button_);
-    gtk_widget_hide(label_);
     gtk_widget_hide(image_);
     connect(button_, "toggled", G_CALLBACK(toggledThunk), this);
     connect(button_, "pressed", G_CALLBACK(pressedThunk), this);
@@ -418,6 +415,14 @@ void TSpeedButton::setFlat(bool flat) {
 }
 
 void TSpeedButton::setCaption(const std::string& caption) {
+    // Most speed buttons show a picture only: the label comes with the first caption.
+    if (!label_) {
+        if (caption.empty()) return;
+        label_ = gtk_label_new("");
+        gtk_box_pack_start(GTK_BOX(box_), label_, FALSE, FALSE, 0);
+        styleTargets_ = {label_, button_};
+        applyStyle();
+    }
     gtk_label_set_text(GTK_LABEL(label_), caption.c_str());
     if (caption.empty())
         gtk_widget_hide(label_);
@@ -816,6 +821,7 @@ void TSpinEdit::buildWidget() {
     gtk_spin_button_set_digits(GTK_SPIN_BUTTON(spin_), 0);
     gtk_spin_button_set_numeric(GTK_SPIN_BUTTON(spin_), TRUE);
     gtk_spin_button_set_value(GTK_SPIN_BUTTON(spin_), value_);
+    keepPasswordChar(spin_);
     attach(spin_);
     connect(spin_, "value-changed", G_CALLBACK(valueChangedThunk), this);
 }

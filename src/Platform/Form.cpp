@@ -52,10 +52,30 @@ TForm::~TForm() {
         c->detach();
     detach();
     gtk_widget_destroy(window_);
+    byName_.clear();
     components_.clear();
 }
 
+namespace {
+
+std::string lowerCase(const std::string& name) {
+    gchar* lower = g_ascii_strdown(name.c_str(), -1);
+    std::string s = lower;
+    g_free(lower);
+    return s;
+}
+
+} // namespace
+
+void TForm::indexName(TControl& c) {
+    byName_.try_emplace(lowerCase(c.Name()), &c);
+}
+
 TControl* TForm::FindComponent(const std::string& name) const {
+    auto it = byName_.find(lowerCase(name));
+    // The index keeps the names as added: a component renamed since is looked for among all.
+    if (it != byName_.end() && g_ascii_strcasecmp(it->second->Name().c_str(), name.c_str()) == 0)
+        return it->second;
     for (auto& c : components_)
         if (g_ascii_strcasecmp(c->Name().c_str(), name.c_str()) == 0) return c.get();
     return nullptr;

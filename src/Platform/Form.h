@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Control.h"
@@ -48,6 +49,7 @@ class TForm : public TWinControl {
         ref.setName(std::move(name));
         ref.SetBounds(left, top, width, height);
         components_.push_back(std::move(owned));
+        indexName(ref);
         return ref;
     }
 
@@ -117,6 +119,10 @@ class TForm : public TWinControl {
     GtkWidget* window_ = nullptr;
     GtkWidget* box_ = nullptr; // event box behind the client area (background colour)
     std::vector<std::unique_ptr<TControl>> components_;
+    // The components by name in lower case, the first of a name only: windows look their
+    // controls up by name many times as they start.
+    std::unordered_map<std::string, TControl*> byName_;
+    void indexName(TControl& c);
     std::string caption_;
     TBorderStyle border_;
     TPosition position_;

@@ -86,6 +86,7 @@ TComboBox::TComboBox(TWinControl* parent) : TControl(parent) {
 void TComboBox::buildWidget() {
     combo_ = gtk_combo_box_text_new_with_entry();
     entry_ = gtk_bin_get_child(GTK_BIN(combo_));
+    keepPasswordChar(entry_);
     gtk_entry_set_text(GTK_ENTRY(entry_), text_.c_str());
     text_.clear();
     // One Tab stop per box, its text field; the keyboard opens the list with Alt+Down.
@@ -328,6 +329,8 @@ TColorBox::TColorBox(TWinControl* parent) : TControl(parent) {
     gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo_), text_, TRUE);
     gtk_cell_layout_add_attribute(GTK_CELL_LAYOUT(combo_), text_, "text", 1);
     attach(combo_);
+    // A theme may rebuild the box's parts once the box is in its window: those take the style.
+    applyStyle();
     connect(combo_, "changed", G_CALLBACK(changedThunk), this);
     for (const Signal& s : firstReach(combo_, arrowButton(combo_)))
         connectFirst(s.widget, s.name, G_CALLBACK(reachedThunk), this);

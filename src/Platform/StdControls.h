@@ -336,6 +336,8 @@ class TSpeedButton : public TControl {
     static void pressedThunk(GtkButton*, gpointer);
     static void releasedThunk(GtkButton*, gpointer);
     GtkWidget* button_ = nullptr;
+    // Holds the picture and the label, which is made for the first caption.
+    GtkWidget* box_ = nullptr;
     GtkWidget* image_ = nullptr;
     GtkWidget* label_ = nullptr;
     int groupIndex_ = 0;
