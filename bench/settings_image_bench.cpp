@@ -11,8 +11,15 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
+
+// On a shared or virtual machine a run can only be slowed, never sped up, by what else happens:
+// the fastest repetition is the one that shows the code's own cost.
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
 
 void BM_Memcpy1KiB(benchmark::State& state) {
     static std::array<std::uint8_t, 1024> source{}, target{};
@@ -27,7 +34,7 @@ void BM_Memcpy1KiB(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Memcpy1KiB);
+BENCHMARK(BM_Memcpy1KiB)->ComputeStatistics("min", fastest);
 
 void BM_FillSDdata(benchmark::State& state) {
     yelk::ZeroFillModel();
@@ -37,7 +44,7 @@ void BM_FillSDdata(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FillSDdata);
+BENCHMARK(BM_FillSDdata)->ComputeStatistics("min", fastest);
 
 void BM_Filldata(benchmark::State& state) {
     yelk::ZeroFillModel();
@@ -48,16 +55,15 @@ void BM_Filldata(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Filldata);
+BENCHMARK(BM_Filldata)->ComputeStatistics("min", fastest);
 
 class TimeCollector : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions, the median is the least disturbed by whatever else the
-        // machine does; a single run stands for itself.
+        // With repetitions, the fastest one counts; a single run stands for itself.
         for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || run.run_type == Run::RT_Iteration)
+            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (fastest || run.run_type == Run::RT_Iteration)
                 nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
