@@ -4,6 +4,8 @@
 #include <iostream>
 #include <memory>
 
+#include <pango/pangocairo.h>
+
 #include "Platform/Dialogs.h"
 #include "Platform/Form.h"
 
@@ -42,6 +44,9 @@ gboolean runPendingModal(gpointer data) {
 } // namespace
 
 void Application::init(int& argc, char**& argv) {
+    // Creating the font map starts fontconfig's set-up in a thread of its own; started first, it
+    // runs while the windows are built instead of holding up their first text.
+    pango_cairo_font_map_get_default();
     gtk_init(&argc, &argv);
     if (state().title.empty() && argc > 0 && argv[0]) {
         gchar* base = g_path_get_basename(argv[0]);
