@@ -62,18 +62,22 @@ inline void userClick(GtkWidget* widget, bool twice = false) {
     settle();
 }
 
-// With YELK_SHOT_DIR set, saves what `form` shows as <dir>/<name>.png, to look at.
-inline void saveShot(plat::TForm& form, const std::string& name) {
+// With YELK_SHOT_DIR set, saves what `window` shows as <dir>/<name>.png, to look at.
+inline void saveWindowShot(GdkWindow* window, const std::string& name) {
     const char* dir = std::getenv("YELK_SHOT_DIR");
     if (!dir || !*dir) return;
-    GdkWindow* win = gtk_widget_get_window(GTK_WIDGET(form.Window()));
     int w = 0, h = 0;
-    gdk_drawable_get_size(win, &w, &h);
-    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, 0, 0, 0, 0, w, h);
+    gdk_drawable_get_size(window, &w, &h);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, window, nullptr, 0, 0, 0, 0, w, h);
     ASSERT_NE(shot, nullptr);
     const std::string path = std::string(dir) + "/" + name + ".png";
     EXPECT_TRUE(gdk_pixbuf_save(shot, path.c_str(), "png", nullptr, nullptr)) << path;
     g_object_unref(shot);
+}
+
+// What `form` shows.
+inline void saveShot(plat::TForm& form, const std::string& name) {
+    saveWindowShot(gtk_widget_get_window(GTK_WIDGET(form.Window())), name);
 }
 
 // --- what a user does to the controls, through the widgets' own signals ---
@@ -123,19 +127,10 @@ inline void userTick(plat::TCheckBox& box, bool ticked) {
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box.Widget()), ticked);
 }
 
-// With YELK_SHOT_DIR set, saves the whole screen (all windows and pop-ups) as <dir>/<name>.png.
+// The whole screen: all windows and pop-ups.
 inline void saveScreen(const std::string& name) {
-    const char* dir = std::getenv("YELK_SHOT_DIR");
-    if (!dir || !*dir) return;
     settle();
-    GdkWindow* root = gdk_get_default_root_window();
-    int w = 0, h = 0;
-    gdk_drawable_get_size(root, &w, &h);
-    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, root, nullptr, 0, 0, 0, 0, w, h);
-    ASSERT_NE(shot, nullptr);
-    const std::string file = std::string(dir) + "/" + name + ".png";
-    EXPECT_TRUE(gdk_pixbuf_save(shot, file.c_str(), "png", nullptr, nullptr)) << file;
-    g_object_unref(shot);
+    saveWindowShot(gdk_get_default_root_window(), name);
 }
 
 } // namespace yelk::test
