@@ -385,19 +385,13 @@ TSpeedButton::TSpeedButton(TWinControl* parent) : TControl(parent) {
     button_ = gtk_toggle_button_new();
     gtk_button_set_relief(GTK_BUTTON(button_), GTK_RELIEF_NONE);
     gtk_button_set_focus_on_click(GTK_BUTTON(button_), FALSE);
-    box_ = gtk_hbox_new(FALSE, 2);
-    GtkWidget* align = gtk_alignment_new(0.5, 0.5, 0, 0);
-    image_ = gtk_image_new();
-    gtk_box_pack_start(GTK_BOX(box_), image_, FALSE, FALSE, 0);
-    gtk_container_add(GTK_CONTAINER(align), box_);
-    gtk_container_add(GTK_CONTAINER(button_), align);
     // Small buttons (17 x 24) leave no room for GTK's inner padding.
     frameThickness_ = 1;
     attach(button_);
-    gtk_widget_hide(image_);
     connect(button_, "toggled", G_CALLBACK(toggledThunk), this);
     connect(button_, "pressed", G_CALLBACK(pressedThunk), this);
     connect(button_, "released", G_CALLBACK(releasedThunk), this);
+    connectAfter(button_, "expose-event", G_CALLBACK(exposeThunk), this);
 }
 
 void TSpeedButton::setDown(bool down) {
@@ -415,13 +409,23 @@ void TSpeedButton::setFlat(bool flat) {
 }
 
 void TSpeedButton::setCaption(const std::string& caption) {
-    // Most speed buttons show a picture only: the label comes with the first caption.
+    // Most speed buttons show a picture only and paint it themselves: a box, an alignment and an
+    // image per button would cost the editor's start-up a few milliseconds. The first caption
+    // brings them, with the picture beside the text.
     if (!label_) {
         if (caption.empty()) return;
+        GtkWidget* align = gtk_alignment_new(0.5, 0.5, 0, 0);
+        GtkWidget* box = gtk_hbox_new(FALSE, 2);
+        image_ = gtk_image_new();
         label_ = gtk_label_new("");
-        gtk_box_pack_start(GTK_BOX(box_), label_, FALSE, FALSE, 0);
+        gtk_box_pack_start(GTK_BOX(box), image_, FALSE, FALSE, 0);
+        gtk_box_pack_start(GTK_BOX(box), label_, FALSE, FALSE, 0);
+        gtk_container_add(GTK_CONTAINER(align), box);
+        gtk_container_add(GTK_CONTAINER(button_), align);
+        gtk_widget_show_all(align);
         styleTargets_ = {label_, button_};
         applyStyle();
+        showState();
     }
     gtk_label_set_text(GTK_LABEL(label_), caption.c_str());
     if (caption.empty())
@@ -484,23 +488,90 @@ void TSpeedButton::releaseGroup() {
     }
 }
 
+GdkPixbuf* TSpeedButton::Glyph() const {
+    if (!Enabled() && glyphs_[1]) return glyphs_[1].get();
+    if (pressing_ && glyphs_[2]) return glyphs_[2].get();
+    if (down_ && glyphs_[3]) return glyphs_[3].get();
+    return glyphs_[0].get();
+}
+
 void TSpeedButton::showState() {
     {
         CodeChange block(*this);
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(button_), down_);
     }
-    GdkPixbuf* g = glyphs_[0].get();
-    if (!Enabled() && glyphs_[1])
-        g = glyphs_[1].get();
-    else if (pressing_ && glyphs_[2])
-        g = glyphs_[2].get();
-    else if (down_ && glyphs_[3])
-        g = glyphs_[3].get();
+    if (!image_) {
+        gtk_widget_queue_draw(button_);
+        return;
+    }
+    GdkPixbuf* g = Glyph();
     gtk_image_set_from_pixbuf(GTK_IMAGE(image_), g);
     if (g)
         gtk_widget_show(image_);
     else
         gtk_widget_hide(image_);
+}
+
+// The area a button gives its content: inside its border, frame, inner border and focus line,
+// moved by the style's displacement while the button is held down.
+GdkRectangle TSpeedButton::faceArea(GtkWidget* button) {
+    GtkAllocation a;
+    gtk_widget_get_allocation(button, &a);
+    GtkStyle* style = gtk_widget_get_style(button);
+    GtkBorder* inner = nullptr;
+    gint focusWidth = 0, focusPad = 0, shiftX = 0, shiftY = 0;
+    gtk_widget_style_get(button, "inner-border", &inner, "focus-line-width", &focusWidth,
+                         "focus-padding", &focusPad, "child-displacement-x", &shiftX,
+                         "child-displacement-y", &shiftY, nullptr);
+    const GtkBorder in = inner ? *inner : GtkBorder{1, 1, 1, 1};
+    gtk_border_free(inner);
+    const int border = static_cast<int>(gtk_container_get_border_width(GTK_CONTAINER(button)));
+    const int focus = gtk_widget_get_can_focus(button) ? focusWidth + focusPad : 0;
+    GdkRectangle face{a.x + border + in.left + style->xthickness + focus,
+                      a.y + border + in.top + style->ythickness + focus, 0, 0};
+    face.width =
+        std::max(1, a.width - 2 * (border + style->xthickness + focus) - in.left - in.right);
+    face.height =
+        std::max(1, a.height - 2 * (border + style->ythickness + focus) - in.top - in.bottom);
+    if (GTK_BUTTON(button)->depressed) {
+        face.x += shiftX;
+        face.y += shiftY;
+    }
+    return face;
+}
+
+// Drawn after GTK has drawn the face; a button that is not in its normal state
+// (hovered, held, disabled) shows the picture as GTK's own image would, through the style.
+gboolean TSpeedButton::exposeThunk(GtkWidget* button, GdkEventExpose* e, gpointer data) {
+    auto* self = static_cast<TSpeedButton*>(data);
+    GdkPixbuf* glyph = self->Glyph();
+    if (self->image_ || !glyph) return FALSE;
+    GObjectRef<GdkPixbuf> shown = GObjectRef<GdkPixbuf>::share(glyph);
+    const GtkStateType state = gtk_widget_get_state(button);
+    if (state != GTK_STATE_NORMAL) {
+        GtkIconSource* source = gtk_icon_source_new();
+        gtk_icon_source_set_pixbuf(source, glyph);
+        gtk_icon_source_set_size_wildcarded(source, FALSE);
+        shown = GObjectRef<GdkPixbuf>::adopt(gtk_style_render_icon(
+            gtk_widget_get_style(button), source, gtk_widget_get_direction(button), state,
+            static_cast<GtkIconSize>(-1), button, "gtk-image"));
+        gtk_icon_source_free(source);
+    }
+    const GdkRectangle face = faceArea(button);
+    const int w = gdk_pixbuf_get_width(shown.get()), h = gdk_pixbuf_get_height(shown.get());
+    // Placed and cut as GTK's image in a centring box was: the box is as large as the picture
+    // but no higher than the face, and starts at the face's left edge when the picture is wider
+    // (the zone pictures are drawn to line up with the wires that way).
+    const int boxHeight = std::min(h, face.height);
+    const GdkRectangle box{face.x + std::max(0, (face.width - w) / 2),
+                           face.y + (face.height - boxHeight) / 2, w, boxHeight};
+    const GdkRectangle at{box.x, box.y + static_cast<int>(std::floor((boxHeight - h) / 2.0)), w, h};
+    GdkRectangle visible, part;
+    if (gdk_rectangle_intersect(&box, &e->area, &visible) &&
+        gdk_rectangle_intersect(&at, &visible, &part))
+        gdk_draw_pixbuf(e->window, nullptr, shown.get(), part.x - at.x, part.y - at.y, part.x,
+                        part.y, part.width, part.height, GDK_RGB_DITHER_NORMAL, 0, 0);
+    return FALSE;
 }
 
 void TSpeedButton::toggledThunk(GtkToggleButton*, gpointer data) {

@@ -321,6 +321,8 @@ class TSpeedButton : public TControl {
     // (stays down). Missing ones fall back to `up`.
     void setGlyphs(GdkPixbuf* up, GdkPixbuf* disabled = nullptr, GdkPixbuf* pressed = nullptr,
                    GdkPixbuf* down = nullptr);
+    // The picture the button shows now, by its state (null for none).
+    GdkPixbuf* Glyph() const;
     void setEnabled(bool enabled) override;
     void setColor(TColor color) override;
     // Same as a user's click.
@@ -335,9 +337,10 @@ class TSpeedButton : public TControl {
     static void toggledThunk(GtkToggleButton*, gpointer);
     static void pressedThunk(GtkButton*, gpointer);
     static void releasedThunk(GtkButton*, gpointer);
+    static gboolean exposeThunk(GtkWidget*, GdkEventExpose*, gpointer);
+    static GdkRectangle faceArea(GtkWidget* button);
     GtkWidget* button_ = nullptr;
-    // Holds the picture and the label, which is made for the first caption.
-    GtkWidget* box_ = nullptr;
+    // Made with the first caption; until then the button paints its picture itself.
     GtkWidget* image_ = nullptr;
     GtkWidget* label_ = nullptr;
     int groupIndex_ = 0;

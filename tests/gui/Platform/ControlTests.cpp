@@ -395,7 +395,7 @@ TEST_F(ControlTest, SpeedButtonWithoutGroupNeverStaysDown) {
     EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(b.Widget())));
 }
 
-TEST_F(ControlTest, SpeedButtonGlyphFollowsState) {
+TEST_F(ControlTest, SpeedButtonGlyphFollowsStateAndIsDrawnCentred) {
     auto make = [](guint32 rgba) {
         auto p = GObjectRef<GdkPixbuf>::adopt(gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 8, 8));
         gdk_pixbuf_fill(p.get(), rgba);
@@ -407,19 +407,24 @@ TEST_F(ControlTest, SpeedButtonGlyphFollowsState) {
     b.setGroupIndex(7);
     b.setAllowAllUp(true);
     b.setGlyphs(up.get(), disabled.get(), pressed.get(), down.get());
-    GtkWidget* align = gtk_bin_get_child(GTK_BIN(b.Widget()));
-    GList* kids = gtk_container_get_children(GTK_CONTAINER(gtk_bin_get_child(GTK_BIN(align))));
-    GtkImage* image = GTK_IMAGE(kids->data);
-    g_list_free(kids);
-    EXPECT_EQ(gtk_image_get_pixbuf(image), up.get());
+    showForm();
+    // The 8 x 8 picture covers 16..23 of the button at 8..31: its corners show the face.
+    EXPECT_EQ(b.Glyph(), up.get());
+    EXPECT_EQ(test::pixelAt(*form, 16, 16), (test::Rgb{255, 0, 0}));
+    EXPECT_EQ(test::pixelAt(*form, 23, 23), (test::Rgb{255, 0, 0}));
+    EXPECT_NE(test::pixelAt(*form, 15, 15), (test::Rgb{255, 0, 0}));
+    EXPECT_NE(test::pixelAt(*form, 24, 24), (test::Rgb{255, 0, 0}));
     b.setDown(true);
-    EXPECT_EQ(gtk_image_get_pixbuf(image), down.get());
+    EXPECT_EQ(b.Glyph(), down.get());
+    EXPECT_EQ(test::pixelAt(*form, 20, 20), (test::Rgb{0, 255, 0}));
     b.setEnabled(false);
-    EXPECT_EQ(gtk_image_get_pixbuf(image), disabled.get());
+    EXPECT_EQ(b.Glyph(), disabled.get());
     b.setEnabled(true);
     gtk_button_pressed(GTK_BUTTON(b.Widget()));
-    EXPECT_EQ(gtk_image_get_pixbuf(image), pressed.get());
+    EXPECT_EQ(b.Glyph(), pressed.get());
+    EXPECT_EQ(test::pixelAt(*form, 20, 20), (test::Rgb{0, 0, 255}));
     gtk_button_released(GTK_BUTTON(b.Widget()));
+    EXPECT_EQ(b.Glyph(), down.get());
 }
 
 // ---- track bar, spin edit ----
