@@ -9,7 +9,8 @@
 // Both programs are started with YELK_EXIT_WHEN_SHOWN=1, which makes them end right after their
 // window is first drawn, and report that moment through a pipe (YELK_SHOWN_FD); the time to that
 // report is what counts, so tearing the windows down does not. Without paths the two programs are
-// looked for next to this one.
+// looked for next to this one. An X server that resets when its last client leaves (Xvfb under
+// xvfb-run does) makes each start wait for that reset; the wait falls on both programs alike.
 
 #include <benchmark/benchmark.h>
 
