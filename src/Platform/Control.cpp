@@ -301,9 +301,13 @@ void TControl::keepPasswordChar(GtkWidget* entry) {
 
 namespace {
 
-gboolean handEnter(GtkWidget* w, GdkEventCrossing*, gpointer) {
+GdkCursor* handShape() {
     static GdkCursor* hand = gdk_cursor_new(GDK_HAND2);
-    if (GdkWindow* win = gtk_widget_get_window(w)) gdk_window_set_cursor(win, hand);
+    return hand;
+}
+
+gboolean handEnter(GtkWidget* w, GdkEventCrossing*, gpointer) {
+    if (GdkWindow* win = gtk_widget_get_window(w)) gdk_window_set_cursor(win, handShape());
     return FALSE;
 }
 
@@ -318,7 +322,9 @@ void TControl::setHandCursor(bool hand) {
     if (hand == handCursor_) return;
     handCursor_ = hand;
     if (!widget_) return;
-    if (hand) {
+    if (drawnOnParent()) {
+        if (parent_) parent_->watchHandCursors();
+    } else if (hand) {
         gtk_widget_add_events(widget_, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
         connectAfter(widget_, "enter-notify-event", G_CALLBACK(handEnter), this);
         connectAfter(widget_, "leave-notify-event", G_CALLBACK(handLeave), this);
@@ -326,6 +332,26 @@ void TControl::setHandCursor(bool hand) {
         g_signal_handlers_disconnect_by_func(widget_, reinterpret_cast<gpointer>(handEnter), this);
         g_signal_handlers_disconnect_by_func(widget_, reinterpret_cast<gpointer>(handLeave), this);
     }
+}
+
+void TControl::watchHandCursors() {
+    if (watchingCursors_ || !clickWidget_) return;
+    watchingCursors_ = true;
+    gtk_widget_add_events(clickWidget_, GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK);
+    connectAfter(clickWidget_, "motion-notify-event", G_CALLBACK(motionThunk), this);
+    connectAfter(clickWidget_, "leave-notify-event", G_CALLBACK(leaveThunk), this);
+}
+
+gboolean TControl::motionThunk(GtkWidget* w, GdkEventMotion* e, gpointer data) {
+    const TControl* child = static_cast<TControl*>(data)->drawnChildAt(w, e->window, e->x, e->y);
+    if (GdkWindow* win = gtk_widget_get_window(w))
+        gdk_window_set_cursor(win, child && child->handCursor_ ? handShape() : nullptr);
+    return FALSE;
+}
+
+gboolean TControl::leaveThunk(GtkWidget* w, GdkEventCrossing*, gpointer) {
+    if (GdkWindow* win = gtk_widget_get_window(w)) gdk_window_set_cursor(win, nullptr);
+    return FALSE;
 }
 
 void TControl::SetFocus() {
@@ -363,6 +389,7 @@ void TControl::connectFirst(gpointer instance, const char* signal, GCallback cal
 
 void TControl::connectClicks(GtkWidget* w, bool consume) {
     consumeClicks_ = consume;
+    clickWidget_ = w;
     gtk_widget_add_events(w, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
     gulong a = g_signal_connect(w, "button-press-event", G_CALLBACK(buttonPressThunk), this);
     gulong b = g_signal_connect(w, "button-release-event", G_CALLBACK(buttonReleaseThunk), this);
@@ -370,31 +397,70 @@ void TControl::connectClicks(GtkWidget* w, bool consume) {
     plumbing_.push_back({w, b});
 }
 
-gboolean TControl::buttonPressThunk(GtkWidget*, GdkEventButton* e, gpointer data) {
+bool TControl::overlapsEarlierWindow() const {
+    if (!parent_) return false;
+    const GdkRectangle me{left_, top_, Width(), Height()};
+    for (const TControl* c : parent_->children_) {
+        if (c == this) break;
+        // Shapes have no widget: their parent paints them below everything.
+        if (!c->widget_ || c->drawnOnParent() || !c->visible_) continue;
+        const GdkRectangle other{c->left_, c->top_, c->Width(), c->Height()};
+        if (gdk_rectangle_intersect(&me, &other, nullptr)) return true;
+    }
+    return false;
+}
+
+TControl* TControl::drawnChildAt(GtkWidget* w, GdkWindow* window, double x, double y) const {
+    auto* container = dynamic_cast<const TWinControl*>(this);
+    if (!container || window != gtk_widget_get_window(w)) return nullptr;
+    const std::vector<TControl*>& children = container->children_;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        TControl* c = *it;
+        if (!c->widget_ || !c->drawnOnParent() || !gtk_widget_get_mapped(c->widget_) ||
+            gtk_widget_get_window(c->widget_) != window)
+            continue;
+        GtkAllocation a;
+        gtk_widget_get_allocation(c->widget_, &a);
+        if (x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height) return c;
+    }
+    return nullptr;
+}
+
+gboolean TControl::buttonPressThunk(GtkWidget* w, GdkEventButton* e, gpointer data) {
     auto* self = static_cast<TControl*>(data);
     if (e->button != 1) return FALSE;
-    if (e->type == GDK_BUTTON_PRESS) {
-        self->pressed_ = true;
-    } else if (e->type == GDK_2BUTTON_PRESS) {
-        self->pressed_ = false;
-        self->doublePressed_ = true;
+    TControl* target = self->drawnChildAt(w, e->window, e->x, e->y);
+    // As GTK does with a widget of its own: a disabled child takes the click and does nothing.
+    if (target && !gtk_widget_is_sensitive(target->widget_)) {
+        self->pressTarget_ = nullptr;
+        return TRUE;
     }
-    return self->consumeClicks_;
+    if (!target) target = self;
+    self->pressTarget_ = target;
+    if (e->type == GDK_BUTTON_PRESS) {
+        target->pressed_ = true;
+    } else if (e->type == GDK_2BUTTON_PRESS) {
+        target->pressed_ = false;
+        target->doublePressed_ = true;
+    }
+    return target->consumeClicks_;
 }
 
 gboolean TControl::buttonReleaseThunk(GtkWidget*, GdkEventButton* e, gpointer data) {
     auto* self = static_cast<TControl*>(data);
     if (e->button != 1) return FALSE;
+    // The release belongs to what took the press, wherever the pointer is now.
+    TControl* target = self->pressTarget_ ? self->pressTarget_ : self;
     // The events run after the mouse button is up, so that a modal window they open starts with
     // no pointer grab pending.
-    if (self->doublePressed_) {
-        self->doublePressed_ = false;
-        self->onDblClickFromWidget();
-    } else if (self->pressed_) {
-        self->pressed_ = false;
-        self->onClickFromWidget();
+    if (target->doublePressed_) {
+        target->doublePressed_ = false;
+        target->onDblClickFromWidget();
+    } else if (target->pressed_) {
+        target->pressed_ = false;
+        target->onClickFromWidget();
     }
-    return self->consumeClicks_;
+    return target->consumeClicks_;
 }
 
 void TControl::onClickFromWidget() {

@@ -124,9 +124,17 @@ class TControl : public TComponent {
     // Builds the widget with the state kept meanwhile (see buildWhenNeeded()); called once.
     virtual void buildWidget() {}
     // Routes button presses on `w` (which must have a GdkWindow, e.g. an event box) to OnClick
-    // and OnDblClick.
+    // and OnDblClick, and those on a child drawn on that window (see drawnOnParent()) to the
+    // child's.
     // consume: the control takes the clicks (they do not reach the controls below it).
     void connectClicks(GtkWidget* w, bool consume = true);
+    // A control without a window of its own (a text, a picture) is drawn on its parent's
+    // window, and the parent hands it the clicks and the hand cursor there. A window per control
+    // is costly: GDK makes, shows and clips around every one.
+    virtual bool drawnOnParent() const { return false; }
+    // Whether a control made before this one, one that is not drawn on the parent, lies over part
+    // of it: its window would hide this control's drawing and take its clicks there.
+    bool overlapsEarlierWindow() const;
 
     // While alive, every handler connected through connect() is blocked.
     class CodeChange {
@@ -156,6 +164,12 @@ class TControl : public TComponent {
   private:
     static gboolean buttonPressThunk(GtkWidget*, GdkEventButton*, gpointer);
     static gboolean buttonReleaseThunk(GtkWidget*, GdkEventButton*, gpointer);
+    static gboolean motionThunk(GtkWidget*, GdkEventMotion*, gpointer);
+    static gboolean leaveThunk(GtkWidget*, GdkEventCrossing*, gpointer);
+    // The child drawn on this control's window at (x, y) of `window` (`w`'s), topmost first.
+    TControl* drawnChildAt(GtkWidget* w, GdkWindow* window, double x, double y) const;
+    // Shows the hand cursor over the children drawn on this control's window that want it.
+    void watchHandCursors();
 
     friend class TWinControl;
     friend class TForm;
@@ -178,6 +192,10 @@ class TControl : public TComponent {
     bool pressed_ = false;
     bool doublePressed_ = false;
     bool consumeClicks_ = true;
+    // The widget whose clicks connectClicks() routes, and what took the last press on it.
+    GtkWidget* clickWidget_ = nullptr;
+    TControl* pressTarget_ = nullptr;
+    bool watchingCursors_ = false;
     std::string hint_;
     TColor color_ = clDefault;
     TColor fontColor_ = clDefault;

@@ -126,15 +126,40 @@ TLabel::TLabel(TWinControl* parent) : TControl(parent) {
 }
 
 void TLabel::buildWidget() {
-    GtkWidget* box = gtk_event_box_new();
-    // Its own background only for its own colour.
-    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), !IsSymbolic(Color()));
     label_ = gtk_label_new(caption_.c_str());
     gtk_misc_set_alignment(GTK_MISC(label_), xalign_, 0);
+    ownWindow_ = overlapsEarlierWindow();
+    if (!ownWindow_) {
+        connectFirst(label_, "expose-event", G_CALLBACK(paintBackgroundThunk), this);
+        attach(label_);
+        return;
+    }
+    GtkWidget* box = gtk_event_box_new();
+    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), !IsSymbolic(Color()));
     gtk_container_add(GTK_CONTAINER(box), label_);
     styleTargets_ = {label_, box};
     attach(box, label_);
     connectClicks(box);
+}
+
+void TLabel::setColor(TColor color) {
+    // A window of its own shows the colour as its background.
+    if (ownWindow_) gtk_event_box_set_visible_window(GTK_EVENT_BOX(Widget()), !IsSymbolic(color));
+    TControl::setColor(color);
+}
+
+// Its own colour under its text, on the parent's window.
+gboolean TLabel::paintBackgroundThunk(GtkWidget* label, GdkEventExpose* e, gpointer data) {
+    if (IsSymbolic(static_cast<TLabel*>(data)->Color())) return FALSE;
+    GtkAllocation a;
+    gtk_widget_get_allocation(label, &a);
+    const GdkRectangle face{a.x, a.y, a.width, a.height};
+    GdkRectangle part;
+    if (gdk_rectangle_intersect(&face, &e->area, &part))
+        gdk_draw_rectangle(e->window,
+                           gtk_widget_get_style(label)->bg_gc[gtk_widget_get_state(label)], TRUE,
+                           part.x, part.y, part.width, part.height);
+    return FALSE;
 }
 
 void TLabel::setCaption(std::string caption) {
@@ -145,11 +170,6 @@ void TLabel::setCaption(std::string caption) {
 void TLabel::setAlignment(float xalign) {
     xalign_ = xalign;
     if (label_) gtk_misc_set_alignment(GTK_MISC(label_), xalign, 0);
-}
-
-void TLabel::setColor(TColor color) {
-    if (built()) gtk_event_box_set_visible_window(GTK_EVENT_BOX(Widget()), !IsSymbolic(color));
-    TControl::setColor(color);
 }
 
 // ---- TEdit ----
@@ -597,13 +617,18 @@ TImage::TImage(TWinControl* parent) : TControl(parent) {
 }
 
 void TImage::buildWidget() {
-    GtkWidget* box = gtk_event_box_new();
-    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
     image_ = gtk_image_new();
     gtk_misc_set_alignment(GTK_MISC(image_), 0, 0);
-    gtk_container_add(GTK_CONTAINER(box), image_);
-    attach(box, image_);
-    connectClicks(box);
+    ownWindow_ = overlapsEarlierWindow();
+    if (ownWindow_) {
+        GtkWidget* box = gtk_event_box_new();
+        gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
+        gtk_container_add(GTK_CONTAINER(box), image_);
+        attach(box, image_);
+        connectClicks(box);
+    } else {
+        attach(image_);
+    }
     update();
 }
 

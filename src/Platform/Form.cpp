@@ -39,6 +39,8 @@ TForm::TForm(std::string name, int clientWidth, int clientHeight, TBorderStyle b
     connect(window_, "delete-event", G_CALLBACK(deleteThunk), this);
     connect(window_, "key-press-event", G_CALLBACK(keyThunk), this);
     connect(box_, "size-allocate", G_CALLBACK(sizeThunk), this);
+    // Texts and pictures lying on the form itself take their clicks through it.
+    connectClicks(box_);
     connect(window_, "realize", G_CALLBACK(realizeThunk), this);
     gtk_widget_show_all(box_);
     applyStyle();

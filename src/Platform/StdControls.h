@@ -58,6 +58,10 @@ class TLabel : public TControl {
 
   private:
     void buildWidget() override;
+    // Drawn on its parent's window, unless a control made before it lies over part of it.
+    bool drawnOnParent() const override { return !ownWindow_; }
+    static gboolean paintBackgroundThunk(GtkWidget*, GdkEventExpose*, gpointer);
+    bool ownWindow_ = false;
     std::string caption_;
     float xalign_ = 0;
     GtkWidget* label_ = nullptr;
@@ -361,7 +365,10 @@ class TImage : public TControl {
 
   private:
     void buildWidget() override;
+    // Drawn on its parent's window, unless a control made before it lies over part of it.
+    bool drawnOnParent() const override { return !ownWindow_; }
     void update();
+    bool ownWindow_ = false;
     GtkWidget* image_ = nullptr;
     GObjectRef<GdkPixbuf> picture_;
     bool stretch_ = false;

@@ -22,7 +22,7 @@ TEST_F(AboutLinkWidth, KeepsItsLeastWidthAndShowsItsWholeText) {
         AboutBox->Label1.setCaption(c.text);
         int width = 0, textWidth = 0;
         OnModal([&](GtkWidget*) {
-            GtkWidget* link = gtk_bin_get_child(GTK_BIN(AboutBox->Label1.Widget()));
+            GtkWidget* link = ::test::textOf(AboutBox->Label1);
             pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(link)), &textWidth, nullptr);
             GtkAllocation at;
             gtk_widget_get_allocation(link, &at);

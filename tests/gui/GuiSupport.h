@@ -41,15 +41,31 @@ inline void pressCloseBox(GtkWidget* window) {
     deliver(gdk_event_new(GDK_DELETE), window);
 }
 
-// A mouse click on a widget (a picture, a list's rows); `twice` makes it a double click.
+// A mouse click on a widget (a picture, a list's rows); `twice` makes it a double click. A
+// widget without a window of its own, not even one that only catches the pointer (a text, a
+// picture), is clicked in its middle, on the window it is drawn on, whose owner receives the
+// click as it would the pointer's.
 inline void userClick(GtkWidget* widget, bool twice = false) {
-    auto send = [widget](GdkEventType type) {
+    GtkWidget* receiver = widget;
+    double x = 0, y = 0;
+    if (!gtk_widget_get_has_window(widget) && !GTK_IS_EVENT_BOX(widget)) {
+        GtkAllocation a;
+        gtk_widget_get_allocation(widget, &a);
+        x = a.x + a.width / 2.0;
+        y = a.y + a.height / 2.0;
+        gpointer owner = nullptr;
+        gdk_window_get_user_data(gtk_widget_get_window(widget), &owner);
+        receiver = GTK_WIDGET(owner);
+    }
+    auto send = [&](GdkEventType type) {
         GdkEvent* event = gdk_event_new(type);
         event->button.button = 1;
-        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(receiver)));
+        event->button.x = x;
+        event->button.y = y;
         gboolean handled = FALSE;
         g_signal_emit_by_name(
-            widget, type == GDK_BUTTON_RELEASE ? "button-release-event" : "button-press-event",
+            receiver, type == GDK_BUTTON_RELEASE ? "button-release-event" : "button-press-event",
             event, &handled);
         gdk_event_free(event);
     };

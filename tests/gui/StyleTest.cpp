@@ -287,7 +287,7 @@ TEST_F(About, EveryDevicePictureOpensItWithTheVersion) {
             modal = AboutBox->IsModal() && gtk_window_get_modal(AboutBox->Window());
             version = AboutBox->LabelV.Caption();
             // The link shows the whole address.
-            GtkWidget* link = gtk_bin_get_child(GTK_BIN(AboutBox->Label1.Widget()));
+            GtkWidget* link = ::test::textOf(AboutBox->Label1);
             int textWidth = 0;
             pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(link)), &textWidth, nullptr);
             GtkAllocation at;

@@ -31,7 +31,7 @@ bool sameColour(const GdkColor& g, TColor c) {
 
 TEST_F(StyleTest, ColoursComeAndGoWithoutTouchingTheFont) {
     auto& label = form->add<TLabel>(*panel, "Label1", 4, 4);
-    GtkWidget* text = gtk_bin_get_child(GTK_BIN(label.Widget()));
+    GtkWidget* text = test::textOf(label);
     const GdkColor themeFg = styleOf(text)->fg[GTK_STATE_NORMAL];
 
     struct Case {

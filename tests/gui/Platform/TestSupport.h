@@ -12,6 +12,13 @@ inline void pump() {
         plat::Application::processMessages();
 }
 
+// The GtkLabel that shows a TLabel's text: the label's widget, or the one inside it when the text
+// has a window of its own.
+inline GtkWidget* textOf(plat::TLabel& label) {
+    GtkWidget* w = label.Widget();
+    return GTK_IS_BIN(w) ? gtk_bin_get_child(GTK_BIN(w)) : w;
+}
+
 struct Rgb {
     int r, g, b;
     bool operator==(const Rgb&) const = default;
