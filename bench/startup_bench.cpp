@@ -2,7 +2,7 @@
 // that opens one empty window, both measured in this one run under the current display. The aim is
 // at most twice the bare program's time (median of the runs): above that it warns. It exits 1
 // above the ceiling, which is set where a real regression shows through the noise of a virtual
-// machine, where medians of 31 starts of one and the same build spread over 0.1 or more.
+// machine, where medians of 61 starts of one and the same build still spread over 0.05 or more.
 //
 //   startup_bench [--editor=PATH] [--bare=PATH] [--runs=N] [benchmark options]
 //
@@ -112,7 +112,7 @@ std::string besideMe(const char* name) {
 int main(int argc, char** argv) {
     std::string editor = besideMe("yelki");
     std::string bare = besideMe("bare_gtk_window");
-    int runs = 31;
+    int runs = 61;
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
