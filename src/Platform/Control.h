@@ -133,7 +133,8 @@ class TControl : public TComponent {
     // is costly: GDK makes, shows and clips around every one.
     virtual bool drawnOnParent() const { return false; }
     // Whether a control made before this one, one that is not drawn on the parent, lies over part
-    // of it: its window would hide this control's drawing and take its clicks there.
+    // of it: its window would hide this control's drawing and take its clicks there. Called while
+    // this control builds, it knows its own extent only when its size is given.
     bool overlapsEarlierWindow() const;
 
     // While alive, every handler connected through connect() is blocked.
