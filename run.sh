@@ -3,8 +3,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/setup.sh"
-yelk_setup "${YELK_BUILD_PACKAGES[@]}" googletest libgtest-dev
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Running needs only the compiler and GTK; the test tools are test.sh's to install.
+yelk_setup "${YELK_BUILD_PACKAGES[@]}"
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYELK_TESTS=OFF -DYELK_BENCH=OFF >/dev/null
 cmake --build "$here/build" --target yelki -j"$(nproc)"
 if [ -z "${DISPLAY:-}" ]; then
     echo "No X display (DISPLAY is not set): start the editor from a desktop session." >&2

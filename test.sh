@@ -12,7 +12,7 @@ jobs=$(nproc)
 step() { printf '\n=== %s ===\n' "$*"; }
 
 step "Build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYELK_GUI=ON -DYELK_SANITIZE=OFF >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYELK_GUI=ON -DYELK_TESTS=ON -DYELK_BENCH=ON -DYELK_SANITIZE=OFF >/dev/null
 cmake --build build -j"$jobs"
 
 step "Tests"
