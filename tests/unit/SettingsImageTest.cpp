@@ -203,6 +203,8 @@ TEST_F(SettingsTest, BrokenNameFieldsAreRepaired) {
          "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
         {std::string(16, 'x'), std::string(16, 'x')}, // no 0 byte: read whole
     };
+    SetDefaults();
+    FillSDdata();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::fill_n(settingsImage.begin() + 0x180, 16, 0xFF);
