@@ -340,8 +340,8 @@ void TYelkBox::OptionFlagChange(std::size_t box) {
 namespace {
 
 gboolean presentRoutingWindow(GtkWidget* mainWindow, GdkEvent*, gpointer) {
-    g_signal_handlers_disconnect_by_func(mainWindow, reinterpret_cast<gpointer>(presentRoutingWindow),
-                                         nullptr);
+    g_signal_handlers_disconnect_by_func(mainWindow,
+                                         reinterpret_cast<gpointer>(presentRoutingWindow), nullptr);
     if (IRouteBox && IRouteBox->Visible()) gtk_window_present(IRouteBox->Window());
     return FALSE;
 }

@@ -97,10 +97,10 @@ void writeName(int offset, const TShortName& name) {
     imageByte(offset + static_cast<int>(n)) = 0;
 }
 
-// Up to the first 0 byte (all 16 when there is none). Files from earlier versions,
-// which cut names inside a character, and foreign files can hold malformed UTF-8, which is replaced by U+FFFD rather than
-// passed on to GTK. A replacement can make the name longer than 16 bytes; it is
-// then cut after its last whole character, so the name stays valid text.
+// Up to the first 0 byte (all 16 when there is none). Files of earlier versions, which cut
+// names inside a character, and foreign files can hold malformed UTF-8, which is replaced by
+// U+FFFD rather than passed on to GTK. A replacement can make the name longer than 16 bytes;
+// it is then cut after its last whole character, so the name stays valid text.
 TShortName readName(int offset) {
     const char* field = reinterpret_cast<const char*>(settingsImage.data() + offset);
     const auto terminator = std::find(field, field + nameFieldSize, '\0');

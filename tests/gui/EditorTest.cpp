@@ -311,9 +311,9 @@ TEST_F(Editor, RenamedNamesAreSavedAsWholeCharacters) {
         std::string typed, stored;
     };
     const Case cases[] = {
-        {times(7, "é"), times(7, "é")},  // 14 bytes: fits
-        {times(8, "é"), times(7, "é")},  // 16 bytes
-        {times(16, "é"), times(7, "é")}, // the field takes 15 of them
+        {times(7, "é"), times(7, "é")},                       // 14 bytes: fits
+        {times(8, "é"), times(7, "é")},                       // 16 bytes
+        {times(16, "é"), times(7, "é")},                      // the field takes 15 of them
         {"Kanal " + times(3, "€"), "Kanal " + times(3, "€")}, // 15 bytes exactly
         {"Kanal 4" + times(3, "€"), "Kanal 4" + times(2, "€")},
     };

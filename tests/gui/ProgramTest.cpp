@@ -18,8 +18,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace yelk::test {
 namespace {
@@ -63,8 +63,7 @@ std::string windowType(Display* display, Window window) {
     unsigned char* data = nullptr;
     std::string name;
     if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), 0,
-                           1, False, XA_ATOM, &type, &format, &count, &after,
-                           &data) == Success &&
+                           1, False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
         data && count == 1) {
         if (char* atom = XGetAtomName(display, *reinterpret_cast<Atom*>(data))) {
             name = atom;

@@ -325,8 +325,8 @@ TEST_F(SettingsTest, RandomImagesSurviveModelRoundTrip) {
         std::vector<int> nameLengths;
         for (int field : nameFields) {
             // Valid UTF-8 of up to 15 bytes, with characters of one to four bytes.
-            static const std::string characters[] = {"a", "Z", "!", "\u00e9", "\u20ac",
-                                                     "\U0001F600"};
+            static const std::string characters[] = {"a",      "Z",      "!",
+                                                     "\u00e9", "\u20ac", "\U0001F600"};
             const std::size_t wanted = rng() % 16;
             std::string name;
             for (int misses = 0; misses < 4;) {
