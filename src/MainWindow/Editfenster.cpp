@@ -23,7 +23,8 @@ TEditBox::TEditBox()
     StaticText1.setFont(promptFont);
     StaticText2.setFont(promptFont);
     Edit1.setFont(nameFont);
-    // Names are stored in 16 bytes; 15 typed characters is what the device shows.
+    // 15 typed characters is what the device shows; the name stored is cut further to the whole
+    // characters that fit the 15 bytes of the file.
     Edit1.setMaxLength(15);
     BitBtn1.setKind(plat::TBitBtnKind::bkOK);
     BitBtn2.setKind(plat::TBitBtnKind::bkCancel);

@@ -136,7 +136,7 @@ void TYelkBox::ListBox1DblClick(plat::TObject*) {
     // Reading the row first: without a selected row this fails before anything opens.
     if (!AskNewName(7, ListBox1->Item(s), name)) return;
     TShortName& stored = settings.audioChannels[s].channelName;
-    stored = name;
+    stored = wholeCharacters(name, storedNameBytes);
     ListBox1->setItem(s, shownName(stored));
 }
 
@@ -145,7 +145,7 @@ void TYelkBox::ListBox2DblClick(plat::TObject*) {
     std::string name;
     if (!AskNewName(49, ListBox2->Item(s), name)) return;
     TShortName& stored = settings.memoryName[s];
-    stored = name;
+    stored = wholeCharacters(name, storedNameBytes);
     ListBox2->setItem(s, shownName(stored));
 }
 

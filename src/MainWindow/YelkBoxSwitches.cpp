@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include <glib.h>
-
 #include "MainWindow/Artwork.h"
 #include "SettingsFile/Settings.h"
 
@@ -73,18 +71,6 @@ std::string delayText(int action) {
 void setBit(std::uint8_t& bits, int k, bool set) {
     const auto bit = static_cast<std::uint8_t>(1u << (k - 1));
     bits = static_cast<std::uint8_t>(set ? bits | bit : bits & ~bit);
-}
-
-// The longest start of `text` that fits into a name without splitting a character.
-std::string_view nameFrom(std::string_view text) {
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const auto next =
-            static_cast<std::size_t>(g_utf8_next_char(text.data() + end) - text.data());
-        if (next > TShortName::capacity || next > text.size()) break;
-        end = next;
-    }
-    return text.substr(0, end);
 }
 
 } // namespace
@@ -247,7 +233,8 @@ void TYelkBox::DelayFieldClick(int k) {
 }
 
 void TYelkBox::SwitchNameChange(int k) {
-    settings.switchName[k - 1] = nameFrom(member(*this, nameFields, k).Text());
+    settings.switchName[k - 1] =
+        wholeCharacters(member(*this, nameFields, k).Text(), storedNameBytes);
 }
 
 // A switch that goes off at standby goes off at off too: that box is then ticked and greyed.

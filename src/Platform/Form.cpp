@@ -27,7 +27,9 @@ TForm::TForm(std::string name, int clientWidth, int clientHeight, TBorderStyle b
         gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
         gtk_widget_set_size_request(fixed, clientWidth, clientHeight);
     }
-    if (border_ == TBorderStyle::bsDialog)
+    // The main form (the first one made) stays an ordinary window whatever its frame: window
+    // managers keep a dialog above every other window of its program.
+    if (border_ == TBorderStyle::bsDialog && Application::mainForm())
         gtk_window_set_type_hint(GTK_WINDOW(window_), GDK_WINDOW_TYPE_HINT_DIALOG);
     widget_ = window_;
     content_ = window_;

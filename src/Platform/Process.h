@@ -5,9 +5,12 @@
 
 namespace plat {
 
-// Finds the user's web browser: $BROWSER when set (its first entry when it is a ':'-separated
-// list), else xdg-open found on PATH. `params` receives the template "%s", in which "%s" marks
-// the address. Returns false (path empty) when none is found.
+// Finds the user's web browser as the desktop names it: $BROWSER is a ':'-separated list of
+// commands, each split into words as a shell would split it (no shell runs); the first whose
+// program is there is used (an entry that names a program file whole may hold blanks). `path`
+// receives the program, `params` its other words as a command line in which "%s" marks the
+// address; without a "%s" the address goes last. Without $BROWSER, xdg-open found on PATH.
+// Returns false (path empty) when none is found.
 bool FindDefaultBrowser(std::string& path, std::string& params);
 
 // Starts a command line as a new process without waiting for it. The line is split into

@@ -58,6 +58,21 @@ class TShortName {
     std::array<char, capacity> bytes_{};
 };
 
+// The settings file keeps this many bytes of a name; the name fields and the rename window
+// store no more, so that what the editor shows is what the file gets.
+inline constexpr std::size_t storedNameBytes = 15;
+
+// The longest start of UTF-8 `text` of at most `maxBytes` bytes that ends between two
+// characters: a cut inside a character would leave malformed text in the file.
+inline std::string_view wholeCharacters(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    // Back over the continuation bytes (10xxxxxx) of the character the limit falls in.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 struct TDeviceOptions {
     std::uint8_t language = 0;
     std::uint8_t rc5Address = 0;

@@ -87,18 +87,20 @@ std::uint8_t& imageByte(int offset) {
     return settingsImage[static_cast<std::size_t>(offset)];
 }
 
-// The name's first 15 bytes and a terminating 0; the rest of the field stays 255.
+// The name's whole characters that fit in 15 bytes and a terminating 0; the rest of the field
+// stays 255.
 void writeName(int offset, const TShortName& name) {
-    const std::string_view text = name.view();
-    const std::size_t n = std::min<std::size_t>(text.size(), nameFieldSize - 1);
+    static_assert(storedNameBytes == nameFieldSize - 1, "a name field ends with its 0 byte");
+    const std::string_view text = wholeCharacters(name.view(), storedNameBytes);
+    const std::size_t n = text.size();
     std::copy_n(text.begin(), n, settingsImage.begin() + offset);
     imageByte(offset + static_cast<int>(n)) = 0;
 }
 
-// Up to the first 0 byte (all 16 when there is none). Names cut by a save and
-// foreign files can hold malformed UTF-8, which is replaced by U+FFFD rather than
-// passed on to GTK. A replacement can make the name longer than 16 bytes; it is
-// then cut after its last whole character, so the name stays valid text.
+// Up to the first 0 byte (all 16 when there is none). Files of earlier versions, which cut
+// names inside a character, and foreign files can hold malformed UTF-8, which is replaced by
+// U+FFFD rather than passed on to GTK. A replacement can make the name longer than 16 bytes;
+// it is then cut after its last whole character, so the name stays valid text.
 TShortName readName(int offset) {
     const char* field = reinterpret_cast<const char*>(settingsImage.data() + offset);
     const auto terminator = std::find(field, field + nameFieldSize, '\0');

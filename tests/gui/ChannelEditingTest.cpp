@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 namespace yelk::test {
@@ -529,11 +530,15 @@ TEST_F(ChannelEditing, SwitchNamesAreStoredAsTyped) {
         {"", ""},
         {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
         {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNO"}, // the field takes 15 characters
-        {"ÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄ"},               // 16 bytes
-        {"aÄÄÄÄÄÄÄÄ", "aÄÄÄÄÄÄÄ"},               // never half a character
+        // The file keeps 15 bytes of a name: whole characters only.
+        {"ÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄ"},
+        {"éééééééé", "ééééééé"},
+        {"éééééééééééééééé", "ééééééé"}, // the field takes 15 of the 16
+        {"aÄÄÄÄÄÄÄÄ", "aÄÄÄÄÄÄÄ"},
+        {"ab€€€€€", "ab€€€€"},
     };
     plat::TEdit* fields[] = {YelkBox->Edit1, YelkBox->Edit2, YelkBox->Edit3, YelkBox->Edit4};
-    int k = 0;
+    int k = 0, saves = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const TSettings before = settings;
@@ -543,6 +548,16 @@ TEST_F(ChannelEditing, SwitchNamesAreStoredAsTyped) {
             if (other == k) continue;
             EXPECT_EQ(settings.switchName[other], before.switchName[other]);
         }
+
+        const std::string file = path("switches" + std::to_string(saves++) + ".kfg");
+        ChooseFile(file);
+        YelkBox->SpeedButton6->Click();
+        std::ifstream in(file, std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_EQ(saved.size(), 1024u);
+        std::string field = c.stored + '\0';
+        field.append(16 - field.size(), '\xFF');
+        EXPECT_EQ(saved.substr(0x0C0 + 16 * static_cast<std::size_t>(k), 16), field);
         k = (k + 1) % 4;
     }
 }

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace yelk::test {
 namespace {
@@ -262,11 +263,8 @@ TEST_F(Editor, RenamingChannelsAndMemories) {
         {"close box", pressCloseBox, "Radio"},
         {"empty name", type("", GDK_KEY_Return), ""},
         {"fifteen ASCII", type("ABCDEFGHIJKLMNO", GDK_KEY_Return), "ABCDEFGHIJKLMNO"},
-        {"two-byte letters keep 16 bytes", type(fifteenTwoByte, GDK_KEY_Return),
-         "ää"
-         "ää"
-         "ää"
-         "ää"},
+        {"two-byte letters keep those that fit 15 bytes", type(fifteenTwoByte, GDK_KEY_Return),
+         "äääääää"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,6 +295,59 @@ TEST_F(Editor, RenamingChannelsAndMemories) {
     EXPECT_EQ(settings.memoryName[1].view(), "Abend");
     EXPECT_EQ(settings.memoryName[0].view(), "Speicher A");
     EXPECT_EQ(rows(*YelkBox->ListBox2), (std::vector<std::string>{"Speicher A", "Abend"}));
+}
+
+// A name the file cannot hold whole keeps the whole characters that fit into its 15 bytes:
+// the list, the model and the saved file agree, and the file never holds half a character.
+TEST_F(Editor, RenamedNamesAreSavedAsWholeCharacters) {
+    Start();
+    auto times = [](int n, const std::string& s) {
+        std::string r;
+        for (int i = 0; i < n; ++i)
+            r += s;
+        return r;
+    };
+    struct Case {
+        std::string typed, stored;
+    };
+    const Case cases[] = {
+        {times(7, "é"), times(7, "é")},                       // 14 bytes: fits
+        {times(8, "é"), times(7, "é")},                       // 16 bytes
+        {times(16, "é"), times(7, "é")},                      // the field takes 15 of them
+        {"Kanal " + times(3, "€"), "Kanal " + times(3, "€")}, // 15 bytes exactly
+        {"Kanal 4" + times(3, "€"), "Kanal 4" + times(2, "€")},
+    };
+    int saves = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (plat::TListBox* list : {YelkBox->ListBox1, YelkBox->ListBox2}) {
+            OnModal([&](GtkWidget* w) {
+                userType(EditBox->Edit1, c.typed);
+                pressKey(w, GDK_KEY_Return);
+            });
+            userDoubleClick(*list, 1);
+            EXPECT_EQ(list->Item(1), c.stored);
+        }
+        EXPECT_EQ(settings.audioChannels[1].channelName.view(), c.stored);
+        EXPECT_EQ(settings.memoryName[1].view(), c.stored);
+
+        const std::string file = path("names" + std::to_string(saves++) + ".kfg");
+        ChooseFile(file);
+        YelkBox->SpeedButton6->Click();
+        std::ifstream in(file, std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_EQ(saved.size(), 1024u);
+        std::string field = c.stored + '\0';
+        field.append(16 - field.size(), '\xFF');
+        EXPECT_EQ(saved.substr(0x180 + 64, 16), field) << "channel 1";
+        EXPECT_EQ(saved.substr(0x040 + 16, 16), field) << "memory 1";
+
+        // Loaded again, the name is what was shown, with nothing replaced.
+        ChooseFile(file);
+        YelkBox->SpeedButton5->Click();
+        EXPECT_EQ(YelkBox->ListBox1->Item(1), c.stored);
+        EXPECT_EQ(YelkBox->ListBox2->Item(1), c.stored);
+    }
 }
 
 TEST_F(Editor, RenameWithoutASelectedRowReportsAnError) {

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace yelk::test {
 namespace {
@@ -31,16 +32,70 @@ std::string windowTitle(Display* display, Window window) {
     return title;
 }
 
-// The top-level window with that title, or 0.
-Window findWindow(Display* display, const std::string& title) {
-    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+// The children of `window`, lowest in the stacking order first.
+std::vector<Window> childrenOf(Display* display, Window window) {
+    Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i)
-        if (windowTitle(display, children[i]) == title) found = children[i];
+    std::vector<Window> result;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return result;
+    result.assign(children, children + count);
     if (children) XFree(children);
-    return found;
+    return result;
+}
+
+// The window with that title, searched from `under` down as deep as a window manager's frames
+// go, or 0.
+Window findWindow(Display* display, const std::string& title, Window under = 0, int depth = 0) {
+    if (!under) under = DefaultRootWindow(display);
+    for (Window child : childrenOf(display, under)) {
+        if (windowTitle(display, child) == title) return child;
+        if (depth < 3)
+            if (Window found = findWindow(display, title, child, depth + 1)) return found;
+    }
+    return 0;
+}
+
+// The window's _NET_WM_WINDOW_TYPE, "" when it has none.
+std::string windowType(Display* display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), 0,
+                           1, False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+        data && count == 1) {
+        if (char* atom = XGetAtomName(display, *reinterpret_cast<Atom*>(data))) {
+            name = atom;
+            XFree(atom);
+        }
+    }
+    if (data) XFree(data);
+    return name;
+}
+
+bool viewable(Display* display, Window window) {
+    XWindowAttributes attributes;
+    return window && XGetWindowAttributes(display, window, &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
+// Where the window, or the frame a window manager put it in, stands among the screen's
+// windows: a higher number lies above a lower one.
+int stackingPlace(Display* display, Window window) {
+    const Window root = DefaultRootWindow(display);
+    for (;;) {
+        Window r = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &r, &parent, &children, &count)) return -1;
+        if (children) XFree(children);
+        if (parent == root) break;
+        window = parent;
+    }
+    const std::vector<Window> stack = childrenOf(display, root);
+    for (std::size_t i = 0; i < stack.size(); ++i)
+        if (stack[i] == window) return static_cast<int>(i);
+    return -1;
 }
 
 // What a window manager sends when the user presses the close box.
@@ -64,7 +119,9 @@ template <class Ready> bool waitFor(Ready ready, int milliseconds) {
     return ready();
 }
 
-TEST(Program, ShowsTheFileNamedFirstAndEndsWhenItsWindowCloses) {
+// Starts the editor on a file of the defaults (with the routing window turned on when
+// `routing`), finds its main window, closes it and checks that the program ends.
+void startAndClose(bool routing) {
     const std::filesystem::path editor =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "yelki";
     ASSERT_TRUE(std::filesystem::exists(editor)) << editor;
@@ -75,6 +132,7 @@ TEST(Program, ShowsTheFileNamedFirstAndEndsWhenItsWindowCloses) {
         const TSettings kept = settings;
         ZeroFillModel();
         SetDefaults();
+        settings.deviceOptions.irRoutingEnabled = routing ? 1 : 0;
         FillSDdata();
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(settingsImage.data()), settingsImageSize);
@@ -91,6 +149,22 @@ TEST(Program, ShowsTheFileNamedFirstAndEndsWhenItsWindowCloses) {
     Window window = 0;
     EXPECT_TRUE(waitFor([&] { return (window = findWindow(display, title)) != 0; }, 10000))
         << title;
+    if (routing) {
+        // The routing window that the file turns on is in front of the main window once both
+        // are up, and stays there.
+        Window routes = 0;
+        auto inFront = [&] {
+            routes = findWindow(display, "IRouteBox");
+            return viewable(display, window) && viewable(display, routes) &&
+                   stackingPlace(display, routes) > stackingPlace(display, window);
+        };
+        EXPECT_TRUE(waitFor(inFront, 10000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(inFront());
+        // A window manager keeps a dialog above every other window of its program: the main
+        // window, a fixed frame as dialogs have, must not say it is one.
+        EXPECT_NE(windowType(display, window), "_NET_WM_WINDOW_TYPE_DIALOG");
+    }
 
     int status = -1;
     if (window) {
@@ -107,6 +181,14 @@ TEST(Program, ShowsTheFileNamedFirstAndEndsWhenItsWindowCloses) {
     // Nothing is saved when the program ends.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     std::filesystem::remove_all(dir);
+}
+
+TEST(Program, ShowsTheFileNamedFirstAndEndsWhenItsWindowCloses) {
+    startAndClose(false);
+}
+
+TEST(Program, ARoutingWindowTurnedOnByTheFileIsInFront) {
+    startAndClose(true);
 }
 
 } // namespace

@@ -233,14 +233,33 @@ TEST_F(AboutLink, StartsTheBrowserNamedByTheDesktopAndReportsAFailedStart) {
     g_chmod(browser.c_str(), 0755);
     const char* oldBrowser = std::getenv("BROWSER");
     std::string saved = oldBrowser ? oldBrowser : "";
-    setenv("BROWSER", browser.c_str(), 1);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (std::string(dir) + ":" + oldPath).c_str(), 1);
 
-    testing::internal::CaptureStderr();
-    plat::Application::clearLastError();
-    userClick(AboutBox->Label1.Widget());
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(plat::Application::lastErrorText(), "");
-    EXPECT_EQ(readWhenWritten(record), "https://www.example.com|\n");
+    // Each entry is split into words as a shell would, and no shell runs: the address stays
+    // one argument, in the place of "%s" or last.
+    struct Case {
+        std::string variable, arguments;
+    };
+    const Case cases[] = {
+        {browser, "https://www.example.com|\n"},
+        {"browser --new-window %s", "--new-window|https://www.example.com|\n"},
+        {"no-such-browser %s:browser --title 'Yelk; $HOME' %s --raise",
+         "--title|Yelk; $HOME|https://www.example.com|--raise|\n"},
+        {"browser --new-window", "--new-window|https://www.example.com|\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        setenv("BROWSER", c.variable.c_str(), 1);
+        g_unlink(record.c_str());
+        testing::internal::CaptureStderr();
+        plat::Application::clearLastError();
+        userClick(AboutBox->Label1.Widget());
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(plat::Application::lastErrorText(), "");
+        EXPECT_EQ(readWhenWritten(record), c.arguments);
+    }
+    setenv("PATH", oldPath.c_str(), 1);
 
     // No browser at all: the error reaches the error dialog.
     AboutBox->FindBrowser = [](std::string& path, std::string& params) {

@@ -154,22 +154,65 @@ TEST_F(SettingsTest, SignedAndDoubledValuesSurviveTheImage) {
     EXPECT_EQ(settings.audioChannels[0].inputGain[1], 20);
 }
 
-TEST_F(SettingsTest, NameFieldsAreCutAndRepaired) {
-    settings.audioChannels[0].channelName = "abcdefghijklmnop"; // 16 bytes
-    // The saved 15 bytes end inside the last character.
-    settings.audioChannels[1].channelName = "abcdefghijklm€";
-    // Here the replacement would not fit into 16 bytes and is dropped whole.
-    settings.audioChannels[2].channelName = "ääääääää";
-    FillSDdata();
-    Filldata();
-    EXPECT_EQ(settings.audioChannels[0].channelName.view(), "abcdefghijklmno");
-    EXPECT_EQ(settings.audioChannels[1].channelName.view(), "abcdefghijklm\xEF\xBF\xBD");
-    EXPECT_EQ(settings.audioChannels[2].channelName.view(), "äääääää");
+// A name is saved as the whole characters that fit into 15 bytes, so that the file never
+// holds half a character; what the field holds comes back unchanged.
+TEST_F(SettingsTest, NameFieldsKeepWholeCharacters) {
+    struct Case {
+        std::string name, saved;
+    };
+    const Case cases[] = {
+        {"abcdefghijklmnop", "abcdefghijklmno"}, // 16 bytes of ASCII
+        {"abcdefghijklmno", "abcdefghijklmno"},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", // 16 bytes
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {"abcdefghijklm\u20ac", "abcdefghijklm"},     // the 15th byte is inside the euro sign
+        {"abcdefghijkl\u20ac", "abcdefghijkl\u20ac"}, // the euro sign ends at byte 15
+        {"abcdefghijk\U0001F600x", "abcdefghijk\U0001F600"},
+        {"abcdefghijkl\U0001F600", "abcdefghijkl"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.audioChannels[0].channelName = c.name;
+        settings.switchName[3] = c.name;
+        settings.memoryName[7] = c.name;
+        FillSDdata();
+        for (int field : {0x180, 0x0C0 + 16 * 3, 0x040 + 16 * 7}) {
+            std::string expected = c.saved;
+            expected += '\0';
+            expected.append(15 - c.saved.size(), '\xFF');
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(&settingsImage[field]), 16),
+                      expected)
+                << "field 0x" << std::hex << field;
+        }
+        Filldata();
+        EXPECT_EQ(settings.audioChannels[0].channelName.view(), c.saved);
+    }
+}
 
-    // A foreign field without a 0 byte is read whole.
-    std::fill_n(settingsImage.begin() + 0x180, 16, 'x');
-    Filldata();
-    EXPECT_EQ(settings.audioChannels[0].channelName.view(), std::string(16, 'x'));
+// Fields holding half a character (files of earlier versions, which cut names by bytes) or
+// no 0 byte (foreign files) are read as valid text.
+TEST_F(SettingsTest, BrokenNameFieldsAreRepaired) {
+    struct Case {
+        std::string field, name;
+    };
+    const Case cases[] = {
+        {"abcdefghijklm\xE2\x82", "abcdefghijklm\xEF\xBF\xBD"},
+        // Here the replacement would not fit into 16 bytes and is dropped whole.
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\xC3",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {std::string(16, 'x'), std::string(16, 'x')}, // no 0 byte: read whole
+    };
+    SetDefaults();
+    FillSDdata();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill_n(settingsImage.begin() + 0x180, 16, 0xFF);
+        std::copy(c.field.begin(), c.field.end(), settingsImage.begin() + 0x180);
+        if (c.field.size() < 16) settingsImage[0x180 + c.field.size()] = 0;
+        Filldata();
+        EXPECT_EQ(settings.audioChannels[0].channelName.view(), c.name);
+    }
 }
 
 TEST_F(SettingsTest, WrongMagicByteLeavesTheModelAlone) {
@@ -281,11 +324,21 @@ TEST_F(SettingsTest, RandomImagesSurviveModelRoundTrip) {
         original[0] = 175, original[1] = 1, original[2] = 1;
         std::vector<int> nameLengths;
         for (int field : nameFields) {
-            const int length = static_cast<int>(rng() % 16);
-            for (int i = 0; i < length; ++i)
-                original[field + i] = static_cast<std::uint8_t>('!' + rng() % 90);
-            original[field + length] = 0;
-            nameLengths.push_back(length);
+            // Valid UTF-8 of up to 15 bytes, with characters of one to four bytes.
+            static const std::string characters[] = {"a",      "Z",      "!",
+                                                     "\u00e9", "\u20ac", "\U0001F600"};
+            const std::size_t wanted = rng() % 16;
+            std::string name;
+            for (int misses = 0; misses < 4;) {
+                const std::string& next = characters[rng() % std::size(characters)];
+                if (name.size() + next.size() <= wanted)
+                    name += next;
+                else
+                    ++misses;
+            }
+            std::copy(name.begin(), name.end(), original.begin() + field);
+            original[field + static_cast<int>(name.size())] = 0;
+            nameLengths.push_back(static_cast<int>(name.size()));
         }
         settingsImage = original;
         ZeroFillModel();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "Platform/Process.h"
 #include "Platform/Types.h"
@@ -33,34 +34,96 @@ class EnvGuard {
     std::string old_;
 };
 
-TEST(Browser, BrowserVariableWinsElseXdgOpenOnPath) {
+// A folder of stand-in programs, put alone on PATH.
+class Programs {
+  public:
+    Programs() : dir_(g_dir_make_tmp("browserXXXXXX", nullptr)) { g_setenv("PATH", dir_, TRUE); }
+    ~Programs() {
+        for (const std::string& f : files_)
+            g_remove(f.c_str());
+        for (auto d = folders_.rbegin(); d != folders_.rend(); ++d)
+            g_rmdir(d->c_str());
+        g_rmdir(dir_);
+        g_free(dir_);
+    }
+    // Makes an executable at `relative` inside the folder and answers its full path.
+    std::string add(const std::string& relative) {
+        std::string full = std::string(dir_) + "/" + relative;
+        for (auto slash = relative.find('/'); slash != std::string::npos;
+             slash = relative.find('/', slash + 1)) {
+            folders_.push_back(std::string(dir_) + "/" + relative.substr(0, slash));
+            g_mkdir(folders_.back().c_str(), 0755);
+        }
+        g_file_set_contents(full.c_str(), "#!/bin/sh\n", -1, nullptr);
+        g_chmod(full.c_str(), 0755);
+        files_.push_back(full);
+        return full;
+    }
+    std::string dir() const { return dir_; }
+
+  private:
+    gchar* dir_;
+    std::vector<std::string> folders_, files_;
+};
+
+TEST(Browser, TheFirstCommandOfBrowserThatIsThereWithItsWords) {
+    EnvGuard browser("BROWSER"), path("PATH");
+    Programs programs;
+    const std::string web = programs.add("web");
+    const std::string other = programs.add("other");
+    const std::string spaced = programs.add("my browsers/it's here/web");
+    const std::string quotedSpaced = "'" + programs.dir() + "/my browsers/it'\\''s here/web'";
+    struct Case {
+        std::string variable, path, params;
+    };
+    const Case cases[] = {
+        {"web", web, "%s"},
+        {"web --new-window %s", web, "--new-window %s"},
+        {"web --new-window", web, "--new-window %s"}, // the address goes last
+        {"web %s --raise", web, "%s --raise"},
+        {"web --url=%s", web, "--url=%s"},
+        {"web -a %s -b %s", web, "-a %s -b %s"},
+        {"web --title 'Two words' \"%s\"", web, "--title 'Two words' %s"},
+        {"nowhere --x %s:other -y", other, "-y %s"},
+        {"::'unterminated:web", web, "%s"},
+        {web + " -p", web, "-p %s"},
+        {spaced, spaced, "%s"}, // a program file named whole keeps its blanks
+        {spaced + ":web", spaced, "%s"},
+        {quotedSpaced + " %s", spaced, "%s"},
+        // None is there: the first is kept, so that the failed start names it.
+        {"nowhere --x:elsewhere", "nowhere", "--x %s"},
+        {"/opt/no/browser", "/opt/no/browser", "%s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        g_setenv("BROWSER", c.variable.c_str(), TRUE);
+        std::string p = "old", params = "old";
+        EXPECT_TRUE(FindDefaultBrowser(p, params));
+        EXPECT_EQ(p, c.path);
+        EXPECT_EQ(params, c.params);
+    }
+}
+
+TEST(Browser, WithoutBrowserXdgOpenOnPath) {
     EnvGuard browser("BROWSER"), path("PATH");
     std::string p, params;
-    g_setenv("BROWSER", "/opt/web/browse:firefox", TRUE);
-    EXPECT_TRUE(FindDefaultBrowser(p, params));
-    EXPECT_EQ(p, "/opt/web/browse");
-    EXPECT_EQ(params, "%s");
-
-    g_setenv("BROWSER", "sh", TRUE); // a name is looked up on PATH
-    EXPECT_TRUE(FindDefaultBrowser(p, params));
-    EXPECT_TRUE(g_path_is_absolute(p.c_str())) << p;
-
-    g_unsetenv("BROWSER");
-    gchar* dir = g_dir_make_tmp("browserXXXXXX", nullptr);
-    std::string fake = std::string(dir) + "/xdg-open";
-    g_file_set_contents(fake.c_str(), "#!/bin/sh\n", -1, nullptr);
-    g_chmod(fake.c_str(), 0755);
-    g_setenv("PATH", dir, TRUE);
-    EXPECT_TRUE(FindDefaultBrowser(p, params));
-    EXPECT_EQ(p, fake);
-    EXPECT_EQ(params, "%s");
-
-    g_setenv("PATH", "/nonexistent", TRUE);
-    EXPECT_FALSE(FindDefaultBrowser(p, params));
-    EXPECT_EQ(p, "");
-    g_remove(fake.c_str());
-    g_rmdir(dir);
-    g_free(dir);
+    for (const char* unset : {static_cast<const char*>(nullptr), "", ":"}) {
+        SCOPED_TRACE(unset ? unset : "unset");
+        if (unset)
+            g_setenv("BROWSER", unset, TRUE);
+        else
+            g_unsetenv("BROWSER");
+        {
+            Programs programs;
+            const std::string xdgOpen = programs.add("xdg-open");
+            EXPECT_TRUE(FindDefaultBrowser(p, params));
+            EXPECT_EQ(p, xdgOpen);
+            EXPECT_EQ(params, "%s");
+        }
+        g_setenv("PATH", "/nonexistent", TRUE);
+        EXPECT_FALSE(FindDefaultBrowser(p, params));
+        EXPECT_EQ(p, "");
+    }
 }
 
 TEST(Process, StartsWithoutAShellAndDoesNotWait) {
