@@ -80,7 +80,12 @@ GtkWidget* openList(GtkWidget* combo) {
 
 const char* const highlightedRow = "yelk-highlighted-row";
 
-void highlightRow(GtkWidget* menu, GtkAllocation*, gpointer) {
+// Highlights the row remembered on the open list `menu`; as a handler of the list's new size, only
+// once.
+void highlightRow(GtkWidget* menu, GtkAllocation* resized, gpointer) {
+    if (resized)
+        g_signal_handlers_disconnect_by_func(menu, reinterpret_cast<gpointer>(highlightRow),
+                                             nullptr);
     const int row = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(menu), highlightedRow)) - 1;
     GList* rows = gtk_container_get_children(GTK_CONTAINER(menu));
     if (auto* item = static_cast<GtkWidget*>(g_list_nth_data(rows, static_cast<guint>(row)))) {
@@ -91,10 +96,11 @@ void highlightRow(GtkWidget* menu, GtkAllocation*, gpointer) {
     g_list_free(rows);
 }
 
-// The list of `combo` has just opened. GTK reports no change when the user picks the row that is
-// already active, so every row of the list also reports its activation to `rowPicked`. The row
-// `selected` is highlighted and scrolled into view, as the keyboard expects it.
-void listOpened(GtkWidget* combo, int selected, GCallback rowPicked, gpointer data) {
+// The list of `combo` has just opened, `cut` to fewer rows than it has or not. GTK reports no
+// change when the user picks the row that is already active, so every row of the list also
+// reports its activation to `rowPicked`. The row `selected` is highlighted and scrolled into
+// view, as the keyboard expects it.
+void listOpened(GtkWidget* combo, int selected, bool cut, GCallback rowPicked, gpointer data) {
     GtkWidget* menu = openList(combo);
     if (!menu) return;
     GList* rows = gtk_container_get_children(GTK_CONTAINER(menu));
@@ -106,13 +112,12 @@ void listOpened(GtkWidget* combo, int selected, GCallback rowPicked, gpointer da
             g_object_set_data(G_OBJECT(r->data), watched, GINT_TO_POINTER(1));
         }
     g_list_free(rows);
-    // A list cut to fewer rows than it has scrolls its highlighted row into view only once its
-    // window has the shorter size: the row is highlighted again when it gets it.
     g_signal_handlers_disconnect_by_func(menu, reinterpret_cast<gpointer>(highlightRow), nullptr);
     if (selected < 0) return;
     g_object_set_data(G_OBJECT(menu), highlightedRow, GINT_TO_POINTER(selected + 1));
     highlightRow(menu, nullptr, nullptr);
-    g_signal_connect_after(menu, "size-allocate", G_CALLBACK(highlightRow), nullptr);
+    // A cut list scrolls the row into view only once its window has the shorter size.
+    if (cut) g_signal_connect_after(menu, "size-allocate", G_CALLBACK(highlightRow), nullptr);
 }
 
 } // namespace
@@ -381,15 +386,15 @@ void TComboBox::popupShownThunk(GObject* obj, GParamSpec*, gpointer data) {
     g_object_get(obj, "popup-shown", &shown, NULL);
     if (!shown) return;
     self->pickedInList_ = false;
-    self->fitList();
-    listOpened(self->combo_, self->itemIndex_, G_CALLBACK(rowPickedThunk), self);
+    const bool cut = self->fitList();
+    listOpened(self->combo_, self->itemIndex_, cut, G_CALLBACK(rowPickedThunk), self);
 }
 
-void TComboBox::fitList() {
-    if (Count() <= dropDownCount_ || dropDownCount_ <= 0) return;
+bool TComboBox::fitList() {
+    if (Count() <= dropDownCount_ || dropDownCount_ <= 0) return false;
     // The drop-down is a menu attached to the combo box; a shorter menu scrolls.
     GtkWidget* menu = openList(combo_);
-    if (!menu) return;
+    if (!menu) return false;
     GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
     int rowHeight = 0;
     if (items) {
@@ -398,7 +403,7 @@ void TComboBox::fitList() {
         rowHeight = r.height;
     }
     g_list_free(items);
-    if (rowHeight <= 0) return;
+    if (rowHeight <= 0) return false;
     GtkStyle* st = gtk_widget_get_style(menu);
     int frame = 2 * (st->ythickness +
                      static_cast<int>(gtk_container_get_border_width(GTK_CONTAINER(menu))));
@@ -406,6 +411,7 @@ void TComboBox::fitList() {
     gtk_widget_style_get(menu, "scroll-arrow-vlength", &arrow, NULL);
     gtk_widget_set_size_request(menu, -1, rowHeight * dropDownCount_ + frame + 2 * arrow);
     gtk_menu_reposition(GTK_MENU(menu));
+    return true;
 }
 
 // ---- TColorBox ----
@@ -547,7 +553,7 @@ void TColorBox::popupShownThunk(GObject* obj, GParamSpec*, gpointer data) {
     g_object_get(obj, "popup-shown", &shown, NULL);
     if (!shown) return;
     self->pickedInList_ = false;
-    listOpened(self->combo_, self->itemIndex_, G_CALLBACK(rowPickedThunk), self);
+    listOpened(self->combo_, self->itemIndex_, false, G_CALLBACK(rowPickedThunk), self);
 }
 
 void TColorBox::rowPickedThunk(GtkMenuItem*, gpointer data) {

@@ -145,8 +145,8 @@ class TComboBox : public TControl {
     void takeTypedText();
     // The user's pick of item `index`.
     void picked(int index);
-    // An open list longer than DropDownCount() rows scrolls.
-    void fitList();
+    // An open list longer than DropDownCount() rows scrolls; true when it was cut.
+    bool fitList();
     static GtkListStore* newStore(const std::vector<std::string>& items);
     // The list that holds the box's rows, in the widget or still waiting for it.
     GtkListStore* rows() const;

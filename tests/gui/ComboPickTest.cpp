@@ -47,6 +47,12 @@ TEST_F(ComboPick, PickingTheItemShownStoresIt) {
         s.deviceOptions.volumeUnit = 6;
         s.deviceOptions.rc5Address = 40;
         s.deviceOptions.displayColor = 20;
+        s.deviceOptions.volumeStepX2 = 7;
+        s.deviceOptions.mutingDifference = 200;
+        s.deviceOptions.encoderResolution = 99;
+        s.deviceOptions.textRemainTime = 33;
+        s.deviceOptions.brightness = 99;
+        s.deviceOptions.afterPowerOn = 7;
         s.deviceOptions.irRoutingEnabled = 1;
         s.irRoutes[1].routeCmd = 60;
         s.irRoutes[2].routeSub = 255;
@@ -55,17 +61,23 @@ TEST_F(ComboPick, PickingTheItemShownStoresIt) {
     TDeviceOptions& o = settings.deviceOptions;
     struct Case {
         plat::TControl* box;
-        int shown;
+        int shown; // the item shown from before the load
         std::function<int()> stored;
-        int loadedValue;
+        int loadedValue, pickedValue;
     };
     const Case cases[] = {
-        {YelkBox->ComboBox7, 1, [&] { return o.fadeMode; }, 3},
-        {YelkBox->ComboBox1, 0, [&] { return o.volumeUnit; }, 6},
-        {YelkBox->ComboBox3, 19, [&] { return o.rc5Address; }, 40},
-        {YelkBox->ColorBox1, 1, [&] { return o.displayColor; }, 20},
-        {&IRouteBox->ComboBox(1), 16, [&] { return settings.irRoutes[1].routeCmd; }, 60},
-        {&IRouteBox->ComboBoxSub(2), 9, [&] { return settings.irRoutes[2].routeSub; }, 255},
+        {YelkBox->ComboBox7, 1, [&] { return o.fadeMode; }, 3, 1},
+        {YelkBox->ComboBox1, 0, [&] { return o.volumeUnit; }, 6, 0},
+        {YelkBox->ComboBox3, 19, [&] { return o.rc5Address; }, 40, 19},
+        {YelkBox->ColorBox1, 1, [&] { return o.displayColor; }, 20, 1},
+        {YelkBox->ComboBox2, 0, [&] { return o.volumeStepX2; }, 7, 2},
+        {YelkBox->ComboBox5, 2, [&] { return o.mutingDifference; }, 200, 60},
+        {YelkBox->ComboBox10, 3, [&] { return o.encoderResolution; }, 99, 42},
+        {YelkBox->ComboBox8, 1, [&] { return o.textRemainTime; }, 33, 40},
+        {YelkBox->ComboBox6, 2, [&] { return o.brightness; }, 99, 80},
+        {YelkBox->ComboBox13, 1, [&] { return o.afterPowerOn; }, 7, 1},
+        {&IRouteBox->ComboBox(1), 16, [&] { return settings.irRoutes[1].routeCmd; }, 60, 16},
+        {&IRouteBox->ComboBoxSub(2), 9, [&] { return settings.irRoutes[2].routeSub; }, 255, 9},
     };
     ASSERT_TRUE(IRouteBox->Visible());
     for (Way way : {Way::mouse, Way::keyboard})
@@ -76,7 +88,7 @@ TEST_F(ComboPick, PickingTheItemShownStoresIt) {
             GtkWidget* w = c.box->Widget();
             ASSERT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(w)), c.shown);
             pickInOpenList(w, c.shown, way);
-            EXPECT_EQ(c.stored(), c.shown);
+            EXPECT_EQ(c.stored(), c.pickedValue);
             EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(w)), c.shown);
         }
     // The unit's pick rebuilt the muting list for the unit picked.

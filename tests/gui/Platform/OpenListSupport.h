@@ -33,7 +33,8 @@ inline int highlighted(GtkWidget* menu) {
     return row;
 }
 
-// True when `row` of the open list lies wholly inside the list's window on the screen.
+// True when `row` of the open list lies wholly inside the list's window on the screen, clear of
+// the scroll arrows of a list that scrolls.
 inline bool rowInView(GtkWidget* menu, int row) {
     GtkWidget* item = rowOf(menu, row);
     GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(menu));
@@ -43,7 +44,11 @@ inline bool rowInView(GtkWidget* menu, int row) {
     gdk_window_get_origin(GTK_MENU_ITEM(item)->event_window, &ix, &iy);
     GtkAllocation a;
     gtk_widget_get_allocation(item, &a);
-    return iy >= wy && iy + a.height <= wy + wh;
+    gint arrow = 0;
+    gtk_widget_style_get(menu, "scroll-arrow-vlength", &arrow, NULL);
+    const int top = wy + (GTK_MENU(menu)->upper_arrow_visible ? arrow : 0);
+    const int bottom = wy + wh - (GTK_MENU(menu)->lower_arrow_visible ? arrow : 0);
+    return iy >= top && iy + a.height <= bottom;
 }
 
 enum class Way { mouse, keyboard };
