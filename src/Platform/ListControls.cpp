@@ -385,6 +385,8 @@ void TComboBox::popupShownThunk(GObject* obj, GParamSpec*, gpointer data) {
     gboolean shown = FALSE;
     g_object_get(obj, "popup-shown", &shown, NULL);
     if (!shown) return;
+    // Opening the list ends the typing: the list opens at the item that the text names.
+    self->takeTypedText();
     self->pickedInList_ = false;
     const bool cut = self->fitList();
     listOpened(self->combo_, self->itemIndex_, cut, G_CALLBACK(rowPickedThunk), self);

@@ -191,15 +191,21 @@ TEST_F(ComboPickTest, OpenListHighlightsTheSelectedRowInView) {
         EXPECT_TRUE(picked.empty());
     }
 
-    // Typed text leaves the selection, and the list shows it.
+    // Opening the list ends the typing: it opens at the item the text names, or at the selected
+    // one when the text names none.
     TComboBox& box = newBox(names);
     box.setItemIndex(25);
-    type(box, "Name");
-    gtk_combo_box_popup(GTK_COMBO_BOX(box.Widget()));
-    test::pump();
-    EXPECT_EQ(highlighted(menuOf(box.Widget())), 25);
-    gtk_combo_box_popdown(GTK_COMBO_BOX(box.Widget()));
-    test::pump();
+    for (auto [typed, row] : {std::pair{"Name", 25}, {"Name 3", 3}}) {
+        type(box, typed);
+        gtk_combo_box_popup(GTK_COMBO_BOX(box.Widget()));
+        test::pump();
+        EXPECT_EQ(highlighted(menuOf(box.Widget())), row) << typed;
+        EXPECT_EQ(box.ItemIndex(), row) << typed;
+        EXPECT_EQ(box.Text(), names[static_cast<std::size_t>(row)]) << typed;
+        gtk_combo_box_popdown(GTK_COMBO_BOX(box.Widget()));
+        test::pump();
+    }
+    EXPECT_EQ(picked, std::vector<int>{3});
 }
 
 } // namespace
