@@ -107,8 +107,8 @@ TEST_F(ComboPick, TypedChannelCount) {
         guint key;
         int channels;
     } cases[] = {
-        {"5", GDK_KEY_Tab, 5}, {"8", GDK_KEY_Return, 8}, {"x", GDK_KEY_Tab, 8},
-        {"11", GDK_KEY_Return, 8}, {"", GDK_KEY_Tab, 8}, {"2", GDK_KEY_Tab, 2},
+        {"5", GDK_KEY_Tab, 5},     {"8", GDK_KEY_Return, 8}, {"x", GDK_KEY_Tab, 8},
+        {"11", GDK_KEY_Return, 8}, {"", GDK_KEY_Tab, 8},     {"2", GDK_KEY_Tab, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.typed + "\"");
