@@ -91,7 +91,8 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     // option boxes and names, and the enable boxes of the routing window.
     void ParaSet();
     // The option lists' change handlers, one for all; `list` is the list's row in the table of
-    // option lists (YelkBoxOptions.cpp). Typed text selects no item and stores nothing.
+    // option lists (YelkBoxOptions.cpp). Runs for a pick, also of the item shown and of an item
+    // whose text was typed.
     void OptionListChange(std::size_t list);
     // The change handler of CheckBox2..CheckBox5, one for all; `box` is the row in the table of
     // option flags.

@@ -112,7 +112,6 @@ void TYelkBox::FillMemoryList() {
 }
 
 void TYelkBox::ComboBox4Change(plat::TObject*) {
-    // Typed text selects no item: the count and the list stay until an item is picked.
     if (ComboBox4->ItemIndex() < 0) return;
     settings.deviceOptions.channelCount = static_cast<std::uint8_t>(ComboBox4->ItemIndex() + 2);
     FillChannelList();

@@ -294,8 +294,7 @@ void TYelkBox::OptionListChange(std::size_t list) {
     const OptionList& o = optionLists[list];
     const plat::TComboBox& box = *(this->*o.box);
     const int index = box.ItemIndex();
-    // Typed text leaves no item selected: a stray key must not store a value that no item
-    // stands for, so nothing changes until an item is picked.
+    // Only a picked item is stored: the box takes typed text only as the pick of an item.
     if (index < 0) return;
     o.store(settings.deviceOptions, box, index);
     switch (o.then) {

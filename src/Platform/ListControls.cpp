@@ -72,6 +72,54 @@ void keepArrow(GtkWidget* combo, bool rowsWait) {
                                          rowsWait ? GTK_SENSITIVITY_ON : GTK_SENSITIVITY_AUTO);
 }
 
+// The open list of a combo box (a menu attached to it), or null.
+GtkWidget* openList(GtkWidget* combo) {
+    GList* menus = gtk_menu_get_for_attach_widget(combo);
+    return menus ? GTK_WIDGET(menus->data) : nullptr;
+}
+
+const char* const highlightedRow = "yelk-highlighted-row";
+
+// Highlights the row remembered on the open list `menu`; as a handler of the list's new size, only
+// once.
+void highlightRow(GtkWidget* menu, GtkAllocation* resized, gpointer) {
+    if (resized)
+        g_signal_handlers_disconnect_by_func(menu, reinterpret_cast<gpointer>(highlightRow),
+                                             nullptr);
+    const int row = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(menu), highlightedRow)) - 1;
+    GList* rows = gtk_container_get_children(GTK_CONTAINER(menu));
+    if (auto* item = static_cast<GtkWidget*>(g_list_nth_data(rows, static_cast<guint>(row)))) {
+        // Selecting the row that is selected already would not scroll.
+        gtk_menu_shell_deselect(GTK_MENU_SHELL(menu));
+        gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), item);
+    }
+    g_list_free(rows);
+}
+
+// The list of `combo` has just opened, `cut` to fewer rows than it has or not. GTK reports no
+// change when the user picks the row that is already active, so every row of the list also
+// reports its activation to `rowPicked`. The row `selected` is highlighted and scrolled into
+// view, as the keyboard expects it.
+void listOpened(GtkWidget* combo, int selected, bool cut, GCallback rowPicked, gpointer data) {
+    GtkWidget* menu = openList(combo);
+    if (!menu) return;
+    GList* rows = gtk_container_get_children(GTK_CONTAINER(menu));
+    static const char* const watched = "yelk-row-watched";
+    for (GList* r = rows; r; r = r->next)
+        if (GTK_IS_MENU_ITEM(r->data) && !g_object_get_data(G_OBJECT(r->data), watched)) {
+            // After GTK's own handler, which makes the row active. The rows go with the box.
+            g_signal_connect(r->data, "activate", rowPicked, data);
+            g_object_set_data(G_OBJECT(r->data), watched, GINT_TO_POINTER(1));
+        }
+    g_list_free(rows);
+    g_signal_handlers_disconnect_by_func(menu, reinterpret_cast<gpointer>(highlightRow), nullptr);
+    if (selected < 0) return;
+    g_object_set_data(G_OBJECT(menu), highlightedRow, GINT_TO_POINTER(selected + 1));
+    highlightRow(menu, nullptr, nullptr);
+    // A cut list scrolls the row into view only once its window has the shorter size.
+    if (cut) g_signal_connect_after(menu, "size-allocate", G_CALLBACK(highlightRow), nullptr);
+}
+
 } // namespace
 
 // ---- TComboBox ----
@@ -96,6 +144,8 @@ void TComboBox::buildWidget() {
     attach(combo_, entry_);
     connect(combo_, "changed", G_CALLBACK(comboChangedThunk), this);
     connect(entry_, "changed", G_CALLBACK(entryChangedThunk), this);
+    connect(entry_, "focus-out-event", G_CALLBACK(focusOutThunk), this);
+    connect(entry_, "activate", G_CALLBACK(activateThunk), this);
     connectAfter(combo_, "notify::popup-shown", G_CALLBACK(popupShownThunk), this);
     for (const Signal& s : firstReach(combo_, entry_))
         connectFirst(s.widget, s.name, G_CALLBACK(reachedThunk), this);
@@ -148,6 +198,7 @@ void TComboBox::Clear() {
     CodeChange block(*this);
     ownItems(false);
     gtk_list_store_clear(rows());
+    typed_ = false;
     showText("");
     items_.clear();
     itemIndex_ = -1;
@@ -157,6 +208,7 @@ void TComboBox::Clear() {
 void TComboBox::setItemIndex(int index) {
     if (index < -1 || index >= Count()) return;
     CodeChange block(*this);
+    typed_ = false;
     if (pendingModel_) return showPending(index);
     itemIndex_ = index;
     gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), index);
@@ -182,6 +234,7 @@ void TComboBox::setText(const std::string& text) {
             found = i;
             break;
         }
+    typed_ = false;
     itemIndex_ = found;
     if (!pendingModel_) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), found);
     showText(text);
@@ -197,6 +250,7 @@ void TComboBox::ShareItems(TComboBox& source) {
     else
         gtk_combo_box_set_model(GTK_COMBO_BOX(combo_), model);
     itemIndex_ = -1;
+    typed_ = false;
     if (!pendingModel_) gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), -1);
     showText("");
     sharedItems_ = source.sharedItems_ = true;
@@ -268,30 +322,81 @@ void TComboBox::applyStyle() {
 void TComboBox::comboChangedThunk(GtkComboBox* c, gpointer data) {
     auto* self = static_cast<TComboBox*>(data);
     int active = gtk_combo_box_get_active(c);
-    // -1 comes from typing; the entry's handler reports that.
+    // -1 comes from typing, which waits until the field is left.
     if (active < 0) return;
-    self->itemIndex_ = active;
-    self->raise(self->OnChange);
+    self->pickedInList_ = true;
+    self->picked(active);
+}
+
+void TComboBox::picked(int index) {
+    typed_ = false;
+    itemIndex_ = index;
+    raise(OnChange);
 }
 
 void TComboBox::entryChangedThunk(GtkEditable*, gpointer data) {
     auto* self = static_cast<TComboBox*>(data);
-    int active = gtk_combo_box_get_active(GTK_COMBO_BOX(self->combo_));
     // A picked item writes its text first; the combo's own handler reports the pick.
-    if (active >= 0) return;
-    self->itemIndex_ = -1;
-    self->raise(self->OnChange);
+    if (gtk_combo_box_get_active(GTK_COMBO_BOX(self->combo_)) >= 0) return;
+    self->typed_ = true;
+}
+
+gboolean TComboBox::focusOutThunk(GtkWidget*, GdkEventFocus*, gpointer data) {
+    static_cast<TComboBox*>(data)->takeTypedText();
+    return FALSE;
+}
+
+void TComboBox::activateThunk(GtkEntry*, gpointer data) {
+    static_cast<TComboBox*>(data)->takeTypedText();
+}
+
+// A stray key must not reach the settings: only a text that names an item is taken, and the box
+// never goes on showing a text that its selection does not stand for.
+void TComboBox::takeTypedText() {
+    if (!typed_ || !combo_) return;
+    typed_ = false;
+    const std::string text = Text();
+    int found = -1;
+    if (itemIndex_ >= 0 && Item(itemIndex_) == text)
+        found = itemIndex_;
+    else
+        for (int i = 0; i < Count() && found < 0; ++i)
+            if (items_[static_cast<std::size_t>(i)] == text) found = i;
+    {
+        CodeChange block(*this);
+        handOver();
+        gtk_combo_box_set_active(GTK_COMBO_BOX(combo_), found >= 0 ? found : itemIndex_);
+        if (found < 0 && itemIndex_ < 0) gtk_entry_set_text(GTK_ENTRY(entry_), "");
+    }
+    if (found >= 0) picked(found);
+}
+
+void TComboBox::rowPickedThunk(GtkMenuItem*, gpointer data) {
+    auto* self = static_cast<TComboBox*>(data);
+    const int active = gtk_combo_box_get_active(GTK_COMBO_BOX(self->combo_));
+    // A pick of another row came through the combo's change already.
+    if (self->pickedInList_ || active < 0) return;
+    self->pickedInList_ = true;
+    self->picked(active);
 }
 
 void TComboBox::popupShownThunk(GObject* obj, GParamSpec*, gpointer data) {
     auto* self = static_cast<TComboBox*>(data);
     gboolean shown = FALSE;
     g_object_get(obj, "popup-shown", &shown, NULL);
-    if (!shown || self->Count() <= self->dropDownCount_ || self->dropDownCount_ <= 0) return;
+    if (!shown) return;
+    // Opening the list ends the typing: the list opens at the item that the text names.
+    self->takeTypedText();
+    self->pickedInList_ = false;
+    const bool cut = self->fitList();
+    listOpened(self->combo_, self->itemIndex_, cut, G_CALLBACK(rowPickedThunk), self);
+}
+
+bool TComboBox::fitList() {
+    if (Count() <= dropDownCount_ || dropDownCount_ <= 0) return false;
     // The drop-down is a menu attached to the combo box; a shorter menu scrolls.
-    GList* menus = gtk_menu_get_for_attach_widget(self->combo_);
-    if (!menus) return;
-    GtkWidget* menu = GTK_WIDGET(menus->data);
+    GtkWidget* menu = openList(combo_);
+    if (!menu) return false;
     GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
     int rowHeight = 0;
     if (items) {
@@ -300,14 +405,15 @@ void TComboBox::popupShownThunk(GObject* obj, GParamSpec*, gpointer data) {
         rowHeight = r.height;
     }
     g_list_free(items);
-    if (rowHeight <= 0) return;
+    if (rowHeight <= 0) return false;
     GtkStyle* st = gtk_widget_get_style(menu);
     int frame = 2 * (st->ythickness +
                      static_cast<int>(gtk_container_get_border_width(GTK_CONTAINER(menu))));
     gint arrow = 16;
     gtk_widget_style_get(menu, "scroll-arrow-vlength", &arrow, NULL);
-    gtk_widget_set_size_request(menu, -1, rowHeight * self->dropDownCount_ + frame + 2 * arrow);
+    gtk_widget_set_size_request(menu, -1, rowHeight * dropDownCount_ + frame + 2 * arrow);
     gtk_menu_reposition(GTK_MENU(menu));
+    return true;
 }
 
 // ---- TColorBox ----
@@ -332,6 +438,7 @@ TColorBox::TColorBox(TWinControl* parent) : TControl(parent) {
     // A theme may rebuild the box's parts once the box is in its window: those take the style.
     applyStyle();
     connect(combo_, "changed", G_CALLBACK(changedThunk), this);
+    connectAfter(combo_, "notify::popup-shown", G_CALLBACK(popupShownThunk), this);
     for (const Signal& s : firstReach(combo_, arrowButton(combo_)))
         connectFirst(s.widget, s.name, G_CALLBACK(reachedThunk), this);
     connectFirst(combo_, "popup", G_CALLBACK(popupThunk), this);
@@ -438,6 +545,24 @@ void TColorBox::changedThunk(GtkComboBox* c, gpointer data) {
     int active = gtk_combo_box_get_active(c);
     if (active == self->itemIndex_) return;
     self->itemIndex_ = active;
+    self->pickedInList_ = true;
+    self->raise(self->OnChange);
+}
+
+void TColorBox::popupShownThunk(GObject* obj, GParamSpec*, gpointer data) {
+    auto* self = static_cast<TColorBox*>(data);
+    gboolean shown = FALSE;
+    g_object_get(obj, "popup-shown", &shown, NULL);
+    if (!shown) return;
+    self->pickedInList_ = false;
+    listOpened(self->combo_, self->itemIndex_, false, G_CALLBACK(rowPickedThunk), self);
+}
+
+void TColorBox::rowPickedThunk(GtkMenuItem*, gpointer data) {
+    auto* self = static_cast<TColorBox*>(data);
+    // A pick of another row came through the combo's change already.
+    if (self->pickedInList_ || self->itemIndex_ < 0) return;
+    self->pickedInList_ = true;
     self->raise(self->OnChange);
 }
 

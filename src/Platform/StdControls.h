@@ -96,8 +96,11 @@ class TEdit : public TControl {
     int maxLength_ = 0;
 };
 
-// Editable drop-down (text field + list). OnChange runs only for the user's actions (picking an
-// item, typing); nothing that code does raises it.
+// Editable drop-down (text field + list). OnChange runs only for the user's pick of an item, also
+// of the item already selected; nothing that code does raises it. Typed text is taken when the
+// field loses the focus or Enter is pressed: a text equal to an item picks that item (the
+// selected one when its text matches, else the first), any other text gives way to the selected
+// item's. Until then the box keeps its selection.
 class TComboBox : public TControl {
   public:
     explicit TComboBox(TWinControl* parent);
@@ -109,7 +112,7 @@ class TComboBox : public TControl {
     void setItems(const std::vector<std::string>& items);
     // Removes all items and the text.
     void Clear();
-    // -1 when no item is selected (also after the user typed).
+    // -1 when no item is selected.
     int ItemIndex() const { return itemIndex_; }
     // -1 clears the selection and the text; below -1 or not below Count() changes nothing.
     void setItemIndex(int index);
@@ -134,7 +137,16 @@ class TComboBox : public TControl {
     void showArrow();
     static void comboChangedThunk(GtkComboBox*, gpointer);
     static void entryChangedThunk(GtkEditable*, gpointer);
+    static gboolean focusOutThunk(GtkWidget*, GdkEventFocus*, gpointer);
+    static void activateThunk(GtkEntry*, gpointer);
     static void popupShownThunk(GObject*, GParamSpec*, gpointer);
+    static void rowPickedThunk(GtkMenuItem*, gpointer);
+    // Takes the typed text: a pick of the item it names, or back to the selected item's text.
+    void takeTypedText();
+    // The user's pick of item `index`.
+    void picked(int index);
+    // An open list longer than DropDownCount() rows scrolls; true when it was cut.
+    bool fitList();
     static GtkListStore* newStore(const std::vector<std::string>& items);
     // The list that holds the box's rows, in the widget or still waiting for it.
     GtkListStore* rows() const;
@@ -158,10 +170,14 @@ class TComboBox : public TControl {
     int itemIndex_ = -1;
     int dropDownCount_ = 8;
     bool sharedItems_ = false;
+    // The user typed since the last pick or code change.
+    bool typed_ = false;
+    // A pick reported since the list was last opened.
+    bool pickedInList_ = false;
 };
 
 // A fixed list (no text field) whose rows show a colour swatch beside the name. OnChange only for
-// the user's pick.
+// the user's pick, also of the row already selected.
 class TColorBox : public TControl {
   public:
     explicit TColorBox(TWinControl* parent);
@@ -180,6 +196,8 @@ class TColorBox : public TControl {
   private:
     void applyStyle() override;
     static void changedThunk(GtkComboBox*, gpointer);
+    static void popupShownThunk(GObject*, GParamSpec*, gpointer);
+    static void rowPickedThunk(GtkMenuItem*, gpointer);
     void setRow(GtkListStore* store, GtkTreeIter* it, int i) const;
     // The selected row (if any) in the list the box shows while its rows wait.
     void showSelected();
@@ -197,6 +215,8 @@ class TColorBox : public TControl {
     std::vector<std::string> names_;
     std::vector<TColor> colors_;
     int itemIndex_ = -1;
+    // A pick reported since the list was last opened.
+    bool pickedInList_ = false;
 };
 
 // OnChange runs whenever the checked state changes, by the user or by code; assigning the state

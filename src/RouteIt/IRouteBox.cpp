@@ -132,8 +132,8 @@ void TIRouteBox::CheckBoxChange(int row) {
     Fill();
 }
 
-// Typed text selects no item: nothing is stored until an item is picked, so a stray key
-// neither switches the route off nor stores a subcode that no list holds.
+// Only a picked item is stored, so a stray key neither switches the route off nor stores a
+// subcode that no list holds.
 void TIRouteBox::ComboBoxChange(int row) {
     const int index = ComboBox(row).ItemIndex();
     if (index < 0) return;

@@ -124,8 +124,9 @@ TEST_F(Options, BrightnessOffKeepsTheColour) {
 }
 
 // A stray keystroke in any editable list must leave the settings and the other controls
-// alone; picking an item afterwards stores as usual.
-TEST_F(Options, TypedTextStoresNothing) {
+// alone, and the field shows its item again once it is left; typing an item's text and Enter
+// stores it as its pick does.
+TEST_F(Options, TypedTextStoresOnlyAnItemsText) {
     Start();
     userClick(YelkBox->Image41->Widget(), true);
     userTick(*YelkBox->CheckBox1, true);
@@ -144,22 +145,37 @@ TEST_F(Options, TypedTextStoresNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->Name());
+        GtkWidget* field = gtk_bin_get_child(GTK_BIN(c.box->Widget()));
         const TSettings before = settings;
         const auto channels = rows(*YelkBox->ListBox1);
         const auto memories = rows(*YelkBox->ListBox2);
         const auto muting = items(*YelkBox->ComboBox5);
         const bool colorEnabled = YelkBox->ColorBox1->Enabled();
+        const int index = c.box->ItemIndex();
+        const std::string shown = c.box->Text();
+        c.box->SetFocus();
         userType(*c.box, "x");
-        EXPECT_EQ(c.box->ItemIndex(), -1);
+        EXPECT_EQ(settings, before) << "typing alone";
+        pressKey(field, GDK_KEY_Tab);
+        EXPECT_EQ(c.box->Text(), shown);
+        EXPECT_EQ(c.box->ItemIndex(), index);
         EXPECT_EQ(settings, before);
         EXPECT_EQ(rows(*YelkBox->ListBox1), channels);
         EXPECT_EQ(rows(*YelkBox->ListBox2), memories);
         EXPECT_EQ(items(*YelkBox->ComboBox5), muting);
         EXPECT_EQ(YelkBox->ColorBox1->Enabled(), colorEnabled);
         EXPECT_TRUE(IRouteBox->CheckBox(1).Checked());
-        userPick(*c.box, c.pick);
-        EXPECT_NE(settings, before) << "a pick after typing stores again";
+
+        c.box->SetFocus();
+        userType(*c.box, c.box->Item(c.pick));
+        pressKey(field, GDK_KEY_Return);
+        EXPECT_EQ(c.box->ItemIndex(), c.pick);
+        EXPECT_NE(settings, before) << "an item's text stores as its pick";
     }
+    // What follows the picks: two channels, five memories, the colour box off.
+    EXPECT_EQ(rows(*YelkBox->ListBox1).size(), 2u);
+    EXPECT_EQ(rows(*YelkBox->ListBox2).size(), 5u);
+    EXPECT_FALSE(YelkBox->ColorBox1->Enabled());
 }
 
 TEST_F(Options, FlagsAndDevicePictures) {

@@ -90,13 +90,14 @@ TEST_F(ComboTest, UserPickRaisesOnceWithTheNewIndex) {
     EXPECT_EQ(textSeen, "bright");
 }
 
-TEST_F(ComboTest, TypingLeavesNoItemSelectedEvenForAnItemsText) {
+// What typing leads to when the field is left: ComboPickTests.
+TEST_F(ComboTest, TypingAlonePicksNothingEvenForAnItemsText) {
     combo->setItemIndex(1);
     for (const char* typed : {"42", "off"}) {
         events = 0;
         gtk_entry_set_text(GTK_ENTRY(entry()), typed);
-        EXPECT_EQ(events, 1) << typed;
-        EXPECT_EQ(combo->ItemIndex(), -1) << typed;
+        EXPECT_EQ(events, 0) << typed;
+        EXPECT_EQ(combo->ItemIndex(), 1) << typed;
         EXPECT_EQ(combo->Text(), typed);
     }
 }

@@ -91,8 +91,9 @@ TEST_F(LazyComboTest, ShownStateAndTypingBeforeTheListIsReached) {
     EXPECT_TRUE(picked.empty()) << "code changes raise nothing";
 
     box.setItemIndex(1);
-    gtk_entry_set_text(GTK_ENTRY(entryOf(w)), "bright"); // pasted: still typed, no pick
-    EXPECT_EQ(picked, std::vector<int>{-1});
+    gtk_entry_set_text(GTK_ENTRY(entryOf(w)), "bright"); // pasted: no pick until taken
+    EXPECT_TRUE(picked.empty());
+    EXPECT_EQ(box.ItemIndex(), 1);
     EXPECT_EQ(box.Text(), "bright");
 
     // As in any box, an empty list dims the arrow.

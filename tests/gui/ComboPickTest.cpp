@@ -1,0 +1,161 @@
+// The option lists of both windows as a user meets them: picking the item a box shows for a
+// loaded value that no item stands for, typing a channel count, and the long lists opened.
+
+#include "EditorFixture.h"
+#include "Platform/OpenListSupport.h"
+
+#include "LanguageTexts/LanguageTexts.h"
+
+#include <gdk/gdkkeysyms.h>
+
+#include <fstream>
+
+namespace yelk::test {
+namespace {
+
+using ::test::highlighted;
+using ::test::menuOf;
+using ::test::pickInOpenList;
+using ::test::rowInView;
+using ::test::Way;
+
+class ComboPick : public Editor {
+  protected:
+    // Loads a file made from the defaults with `change`, as the open dialog would.
+    template <class F> void load(F change) {
+        const TSettings kept = settings;
+        ZeroFillModel();
+        SetDefaults();
+        change(settings);
+        const TSettingsImage image = imageOf(settings);
+        settings = kept;
+        const std::string name = path("loaded.kfg");
+        std::ofstream(name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()),
+                   static_cast<std::streamsize>(image.size()));
+        loaddata(name);
+        settle();
+    }
+};
+
+// A loaded value that no item stands for stays until the user picks an item: then the item
+// shown, picked again, is stored like any other.
+TEST_F(ComboPick, PickingTheItemShownStoresIt) {
+    Start();
+    load([](TSettings& s) {
+        s.deviceOptions.fadeMode = 3;
+        s.deviceOptions.volumeUnit = 6;
+        s.deviceOptions.rc5Address = 40;
+        s.deviceOptions.displayColor = 20;
+        s.deviceOptions.volumeStepX2 = 7;
+        s.deviceOptions.mutingDifference = 200;
+        s.deviceOptions.encoderResolution = 99;
+        s.deviceOptions.textRemainTime = 33;
+        s.deviceOptions.brightness = 99;
+        s.deviceOptions.afterPowerOn = 7;
+        s.deviceOptions.irRoutingEnabled = 1;
+        s.irRoutes[1].routeCmd = 60;
+        s.irRoutes[2].routeSub = 255;
+    });
+    const TSettings loaded = settings;
+    TDeviceOptions& o = settings.deviceOptions;
+    struct Case {
+        plat::TControl* box;
+        int shown; // the item shown from before the load
+        std::function<int()> stored;
+        int loadedValue, pickedValue;
+    };
+    const Case cases[] = {
+        {YelkBox->ComboBox7, 1, [&] { return o.fadeMode; }, 3, 1},
+        {YelkBox->ComboBox1, 0, [&] { return o.volumeUnit; }, 6, 0},
+        {YelkBox->ComboBox3, 19, [&] { return o.rc5Address; }, 40, 19},
+        {YelkBox->ColorBox1, 1, [&] { return o.displayColor; }, 20, 1},
+        {YelkBox->ComboBox2, 0, [&] { return o.volumeStepX2; }, 7, 2},
+        {YelkBox->ComboBox5, 2, [&] { return o.mutingDifference; }, 200, 60},
+        {YelkBox->ComboBox10, 3, [&] { return o.encoderResolution; }, 99, 42},
+        {YelkBox->ComboBox8, 1, [&] { return o.textRemainTime; }, 33, 40},
+        {YelkBox->ComboBox6, 2, [&] { return o.brightness; }, 99, 80},
+        {YelkBox->ComboBox13, 1, [&] { return o.afterPowerOn; }, 7, 1},
+        {&IRouteBox->ComboBox(1), 16, [&] { return settings.irRoutes[1].routeCmd; }, 60, 16},
+        {&IRouteBox->ComboBoxSub(2), 9, [&] { return settings.irRoutes[2].routeSub; }, 255, 9},
+    };
+    ASSERT_TRUE(IRouteBox->Visible());
+    for (Way way : {Way::mouse, Way::keyboard})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.box->Name() + (way == Way::mouse ? " by mouse" : " by keyboard"));
+            settings = loaded;
+            ASSERT_EQ(c.stored(), c.loadedValue);
+            GtkWidget* w = c.box->Widget();
+            ASSERT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(w)), c.shown);
+            pickInOpenList(w, c.shown, way);
+            EXPECT_EQ(c.stored(), c.pickedValue);
+            EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(w)), c.shown);
+        }
+    // The unit's pick rebuilt the muting list for the unit picked.
+    EXPECT_EQ(YelkBox->ComboBox5->Item(0), "-10dB");
+}
+
+// A channel count typed and confirmed is the pick of its item, with the channel list rebuilt;
+// any other text gives way to the count stored.
+TEST_F(ComboPick, TypedChannelCount) {
+    Start();
+    plat::TComboBox& count = *YelkBox->ComboBox4;
+    GtkWidget* field = gtk_bin_get_child(GTK_BIN(count.Widget()));
+    ASSERT_EQ(count.Text(), "6");
+    struct Case {
+        const char* typed;
+        guint key;
+        int channels;
+    } cases[] = {
+        {"5", GDK_KEY_Tab, 5},     {"8", GDK_KEY_Return, 8}, {"x", GDK_KEY_Tab, 8},
+        {"11", GDK_KEY_Return, 8}, {"", GDK_KEY_Tab, 8},     {"2", GDK_KEY_Tab, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+        count.SetFocus();
+        gtk_editable_delete_text(GTK_EDITABLE(field), 0, -1);
+        gint at = 0;
+        gtk_editable_insert_text(GTK_EDITABLE(field), c.typed, -1, &at);
+        pressKey(field, c.key);
+        settle();
+        EXPECT_EQ(settings.deviceOptions.channelCount, c.channels);
+        EXPECT_EQ(count.Text(), std::to_string(c.channels));
+        EXPECT_EQ(rows(*YelkBox->ListBox1).size(), static_cast<std::size_t>(c.channels));
+        EXPECT_EQ(imageOf(settings)[0x012], c.channels);
+    }
+}
+
+// The long lists open at the item shown, highlighted; with YELK_SHOT_DIR set each is saved.
+TEST_F(ComboPick, LongListsOpenAtTheItemShown) {
+    Start();
+    load([](TSettings& s) {
+        s.deviceOptions.irRoutingEnabled = 1;
+        s.irRoutes[1] = {30, 25, 7};
+    });
+    struct Case {
+        plat::TComboBox* box;
+        int shown;
+        const char* shot;
+    } cases[] = {
+        {YelkBox->ComboBox3, 19, "open-rc5-list"},
+        {&IRouteBox->ComboBox(1), 30, "open-route-command-list"},
+        {&IRouteBox->ComboBoxSub(1), 25, "open-route-subcode-list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        ASSERT_EQ(c.box->ItemIndex(), c.shown);
+        GtkWidget* w = c.box->Widget();
+        gtk_combo_box_popup(GTK_COMBO_BOX(w));
+        settle();
+        GtkWidget* menu = menuOf(w);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(highlighted(menu), c.shown);
+        EXPECT_TRUE(rowInView(menu, c.shown));
+        saveScreen(c.shot);
+        gtk_combo_box_popdown(GTK_COMBO_BOX(w));
+        settle();
+    }
+}
+
+} // namespace
+} // namespace yelk::test
