@@ -2,6 +2,7 @@
 
 #include <pango/pango.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -497,6 +498,13 @@ void TControl::detach() {
 
 void TWinControl::setTabOrder(const std::vector<TControl*>& order) {
     tabOrder_ = order;
+    othersFollow_ = false;
+    applyTabOrder();
+}
+
+void TWinControl::setTabOrderFirst(const std::vector<TControl*>& order) {
+    tabOrder_ = order;
+    othersFollow_ = true;
     applyTabOrder();
 }
 
@@ -505,6 +513,11 @@ void TWinControl::applyTabOrder() {
     tabOrderStale_ = !client_;
     if (!client_) return;
     GList* chain = nullptr;
+    if (othersFollow_)
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+            if ((*it)->widget_ &&
+                std::find(tabOrder_.begin(), tabOrder_.end(), *it) == tabOrder_.end())
+                chain = g_list_prepend(chain, (*it)->widget_);
     for (auto it = tabOrder_.rbegin(); it != tabOrder_.rend(); ++it)
         if ((*it)->widget_) chain = g_list_prepend(chain, (*it)->widget_);
     gtk_container_set_focus_chain(GTK_CONTAINER(client_), chain);

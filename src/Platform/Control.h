@@ -220,8 +220,10 @@ class TWinControl : public TControl {
     virtual int ClientOffsetY() const { return 0; }
     const std::vector<TControl*>& Children() const { return children_; }
     // The order in which Tab moves the keyboard focus through these children (by default
-    // the toolkit's, by position).
+    // the toolkit's, by position); children not named are passed over.
     void setTabOrder(const std::vector<TControl*>& order);
+    // As setTabOrder, but the children not named follow, in the order they were made.
+    void setTabOrderFirst(const std::vector<TControl*>& order);
 
   protected:
     explicit TWinControl(TWinControl* parent) : TControl(parent) {}
@@ -239,6 +241,7 @@ class TWinControl : public TControl {
     // How many of the first children are known to be built.
     std::size_t builtPrefix_ = 0;
     std::vector<TControl*> tabOrder_;
+    bool othersFollow_ = false;
     // A child has built its widget since the tab order was handed to the toolkit.
     bool tabOrderStale_ = false;
 };
