@@ -91,6 +91,22 @@ const std::string& sharedStyle(const Look& look) {
 
 } // namespace
 
+TColor ColorToRGB(TColor color) {
+    if (!IsSymbolic(color)) return color;
+    // The theme's rules for the kind of widget that shows the role; GTK's own defaults when the
+    // theme has none.
+    const bool field = color != clBtnFace;
+    GtkStyle* style = gtk_rc_get_style_by_paths(gtk_settings_get_default(),
+                                                field ? "GtkEntry" : "GtkWindow", nullptr,
+                                                field ? GTK_TYPE_ENTRY : GTK_TYPE_WINDOW);
+    if (!style) style = gtk_widget_get_default_style();
+    const GdkColor& c = color == clWindowText ? style->text[GTK_STATE_NORMAL]
+                        : field               ? style->base[GTK_STATE_NORMAL]
+                                              : style->bg[GTK_STATE_NORMAL];
+    return RGB(static_cast<unsigned>(c.red >> 8), static_cast<unsigned>(c.green >> 8),
+               static_cast<unsigned>(c.blue >> 8));
+}
+
 std::string TFont::pangoDescription() const {
     std::string d = family;
     // Tahoma and the other Windows families are rarely installed on Linux. Their texts were

@@ -14,6 +14,10 @@ namespace plat {
 class TForm;
 class TWinControl;
 
+// The colour itself, or for a symbolic colour the desktop theme's colour of that role (clDefault
+// and clWindow: the background of text fields; clBtnFace: of windows; clWindowText: text).
+TColor ColorToRGB(TColor color);
+
 class TComponent : public TObject {
   public:
     const std::string& Name() const { return name_; }

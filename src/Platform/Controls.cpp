@@ -10,7 +10,8 @@ namespace plat {
 
 namespace {
 
-void setCairoColor(cairo_t* cr, TColor c) {
+void setCairoColor(cairo_t* cr, TColor color) {
+    const TColor c = ColorToRGB(color);
     cairo_set_source_rgb(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
 }
 
