@@ -136,6 +136,9 @@ class TControl : public TComponent {
     // window, and the parent hands it the clicks and the hand cursor there. A window per control
     // is costly: GDK makes, shows and clips around every one.
     virtual bool drawnOnParent() const { return false; }
+    // For a control that has no widget and that its parent paints (a shape): whether (x, y) of
+    // the window it is painted on lies on it, so that it takes the click there.
+    virtual bool paintedAt(double, double) const { return false; }
     // Whether a control made before this one, one that is not drawn on the parent, lies over part
     // of it: its window would hide this control's drawing and take its clicks there. Called while
     // this control builds, it knows its own extent only when its size is given.
@@ -159,6 +162,8 @@ class TControl : public TComponent {
     std::vector<GtkWidget*> styleTargets_;
     // Width of the frame drawn around the widgets' content in pixels (-1: the theme's).
     int frameThickness_ = -1;
+    // A field that nothing can be typed into draws no text cursor.
+    bool cursorHidden_ = false;
 
     // Raises an event through the application's dispatcher.
     void raise(const TNotifyEvent& e);

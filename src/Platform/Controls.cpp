@@ -199,6 +199,11 @@ void TEdit::setText(const std::string& text) {
 void TEdit::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
     gtk_editable_set_editable(GTK_EDITABLE(entry_), !readOnly);
+    // GTK still draws a (steady) cursor in a focused entry that cannot be edited.
+    if (cursorHidden_ != readOnly) {
+        cursorHidden_ = readOnly;
+        applyStyle();
+    }
 }
 
 void TEdit::setMaxLength(int maxLength) {
@@ -706,6 +711,12 @@ GdkRectangle TShape::placeOnParent() const {
     gtk_widget_get_allocation(Parent()->ClientArea(), &a);
     return {a.x + Parent()->ClientOffsetX() + Left(), a.y + Parent()->ClientOffsetY() + Top(),
             std::max(Width(), 0), std::max(Height(), 0)};
+}
+
+bool TShape::paintedAt(double x, double y) const {
+    if (!Visible() || !Parent()) return false;
+    const GdkRectangle r = placeOnParent();
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
 }
 
 void TShape::Invalidate() {
