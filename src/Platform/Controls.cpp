@@ -88,6 +88,17 @@ void TGroupBox::setCaption(std::string caption) {
 
 void TGroupBox::showCaption() {
     if (!label_) return;
+    // The frame leaves a gap in its top line a little wider than its caption; when the caption
+    // changes, GTK redraws only where the caption itself was and is, and the ends of a wider gap
+    // would stay open. The whole band of the caption is drawn again.
+    if (gtk_widget_get_realized(frame_)) {
+        GtkAllocation frame, label;
+        gtk_widget_get_allocation(frame_, &frame);
+        gtk_widget_get_allocation(label_, &label);
+        const int band =
+            label.y - frame.y + label.height + 2 * gtk_widget_get_style(frame_)->ythickness;
+        gtk_widget_queue_draw_area(frame_, frame.x, frame.y, frame.width, band);
+    }
     gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
     // A hidden label leaves the frame's top line unbroken.
     if (caption_.empty())
