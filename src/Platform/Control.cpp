@@ -103,9 +103,9 @@ TColor ColorToRGB(TColor color) {
     // The theme's rules for the kind of widget that shows the role; GTK's own defaults when the
     // theme has none.
     const bool field = color != clBtnFace;
-    GtkStyle* style = gtk_rc_get_style_by_paths(gtk_settings_get_default(),
-                                                field ? "GtkEntry" : "GtkWindow", nullptr,
-                                                field ? GTK_TYPE_ENTRY : GTK_TYPE_WINDOW);
+    GtkStyle* style =
+        gtk_rc_get_style_by_paths(gtk_settings_get_default(), field ? "GtkEntry" : "GtkWindow",
+                                  nullptr, field ? GTK_TYPE_ENTRY : GTK_TYPE_WINDOW);
     if (!style) style = gtk_widget_get_default_style();
     const GdkColor& c = color == clWindowText ? style->text[GTK_STATE_NORMAL]
                         : field               ? style->base[GTK_STATE_NORMAL]

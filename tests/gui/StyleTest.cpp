@@ -207,7 +207,8 @@ TEST_F(Style, SummariesTakeTheBackgroundAndReadOnlyFieldsShowNoCursor) {
     for (const Scheme* scheme : {&dark, &light}) {
         SCOPED_TRACE(scheme == &dark ? "dark" : "light");
         if (scheme == &light) doubleClickPanel();
-        const GdkColor panel = gtk_widget_get_style(YelkBox->Panel1->Widget())->bg[GTK_STATE_NORMAL];
+        const GdkColor panel =
+            gtk_widget_get_style(YelkBox->Panel1->Widget())->bg[GTK_STATE_NORMAL];
         for (plat::TEdit* summary : {YelkBox->EditRed, YelkBox->EditGrn, YelkBox->EditYel}) {
             SCOPED_TRACE(summary->Name());
             EXPECT_TRUE(gdk_color_equal(

@@ -59,11 +59,12 @@ TEST_F(TabOrder, SwitchGroupRunsThroughTheNamesThenFamilyByFamily) {
     StartWithFourActiveSwitches();
     TYelkBox& b = *YelkBox;
     expectTabWalk(b.Window(), *b.Edit1,
-                  {b.Edit2, b.Edit3, b.Edit4, b.Edit10, b.Edit11, b.Edit12, b.Edit13,
-                   b.CheckBoxAkt1, b.CheckBoxAkt2, b.CheckBoxAkt3, b.CheckBoxAkt4,
-                   b.CheckBoxAusAus1, b.CheckBoxAusAus2, b.CheckBoxAusAus3, b.CheckBoxAusAus4,
-                   b.CheckBoxAusStb1, b.CheckBoxAusStb2, b.CheckBoxAusStb3, b.CheckBoxAusStb4,
-                   b.CheckBoxPhase1, b.CheckBoxPhase2, b.CheckBoxPhase3, b.CheckBoxPhase4});
+                  {b.Edit2,           b.Edit3,           b.Edit4,           b.Edit10,
+                   b.Edit11,          b.Edit12,          b.Edit13,          b.CheckBoxAkt1,
+                   b.CheckBoxAkt2,    b.CheckBoxAkt3,    b.CheckBoxAkt4,    b.CheckBoxAusAus1,
+                   b.CheckBoxAusAus2, b.CheckBoxAusAus3, b.CheckBoxAusAus4, b.CheckBoxAusStb1,
+                   b.CheckBoxAusStb2, b.CheckBoxAusStb3, b.CheckBoxAusStb4, b.CheckBoxPhase1,
+                   b.CheckBoxPhase2,  b.CheckBoxPhase3,  b.CheckBoxPhase4});
 }
 
 // A name typed after Tab from switch 1's name is switch 2's.

@@ -63,14 +63,15 @@ TEST_F(GroupBoxTest, TopLineIsWholeAfterAShorterCaption) {
     ASSERT_GE(row, 0) << "no top line";
     const auto line = pixelAt(*form, right, row);
     const int from = 10 + 60;
-    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(
-        nullptr, gtk_widget_get_window(GTK_WIDGET(form->Window())), nullptr, from, row, 0, 0,
-        right - from, 1);
+    GdkPixbuf* shot =
+        gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(GTK_WIDGET(form->Window())),
+                                     nullptr, from, row, 0, 0, right - from, 1);
     ASSERT_NE(shot, nullptr);
     const int step = gdk_pixbuf_get_n_channels(shot);
     const guchar* d = gdk_pixbuf_get_pixels(shot);
     for (int x = 0; x < right - from; ++x)
-        EXPECT_EQ((test::Rgb{d[step * x], d[step * x + 1], d[step * x + 2]}), line) << "x " << from + x;
+        EXPECT_EQ((test::Rgb{d[step * x], d[step * x + 1], d[step * x + 2]}), line)
+            << "x " << from + x;
     g_object_unref(shot);
 }
 
