@@ -30,6 +30,7 @@ TEditBox::TEditBox()
     BitBtn2.setKind(plat::TBitBtnKind::bkCancel);
     // The edit comes first in the tab order: each showing starts in it, its text selected, so
     // typing replaces the old name and Enter confirms it.
+    GroupBox1.setTabOrderFirst({&Edit1, &BitBtn1, &BitBtn2});
     OnShow = [this](plat::TObject*) { Edit1.SetFocus(); };
 }
 

@@ -95,6 +95,13 @@ TYelkBox::TYelkBox()
     CreateChannelControls();
     CreateSwitchControls();
     CreateOptionControls();
+    // Tab first along the inputs' fields, past the zone summaries (which never take the focus)
+    // to the outputs' fields, then through the group boxes as they are read; the other controls
+    // follow in the order they were made.
+    Panel1->setTabOrderFirst({EditE1,    EditE2,     EditE3,    EditE4,   EditE5,    EditE6,
+                              EditE7,    EditRed,    EditGrn,   EditYel,  EditAL,    EditAR,
+                              EditBL,    EditBR,     EditCL,    EditCR,   GroupBox4, GroupBox1,
+                              GroupBox3, GroupBoxMM, GroupBox2, GroupBox5});
 
     ConnectChannelHandlers();
     ConnectLanguageHandlers();

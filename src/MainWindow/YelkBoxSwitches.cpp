@@ -151,6 +151,17 @@ void TYelkBox::CreateSwitchControls() {
         label.setCaption(placeholder(r.phrase));
         this->*r.member = &label;
     }
+
+    // Tab runs through the names of switches 1 to 4 (not through the staggered rows), then
+    // family by family along the switches.
+    std::vector<plat::TControl*> tabOrder;
+    for (const auto* family : {&nameFields, &delayFields})
+        for (std::size_t i = 0; i < 4; ++i)
+            tabOrder.push_back(this->*(*family)[i]);
+    for (const auto* family : {&activateBoxes, &offBoxes, &standbyBoxes, &phaseBoxes})
+        for (std::size_t i = 0; i < 4; ++i)
+            tabOrder.push_back(this->*(*family)[i]);
+    group.setTabOrderFirst(tabOrder);
 }
 
 // Only visibility changes: the data of switches 2 to 4 stay in the settings and come back with

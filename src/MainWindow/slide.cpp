@@ -22,6 +22,7 @@ TSliderBox::TSliderBox()
     Label2.setAlignment(0.5f);
     Label3.setCaption("20");
     BitBtn1.setKind(plat::TBitBtnKind::bkOK);
+    setTabOrderFirst({&TrackBar1, &BitBtn1});
     OnClose = [this](plat::TObject* sender, plat::TCloseAction& action) {
         FormClose(sender, action);
     };

@@ -2,6 +2,7 @@
 
 #include <pango/pango.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -37,6 +38,9 @@ struct Look {
     // make pale: on our own colours they take the focused selection's.
     bool ownSelection;
     int thickness;
+    // The text cursor's colour (clDefault: the theme's); a read-only field draws it in its own
+    // colour, so that it shows none.
+    TColor cursor = clDefault;
 };
 
 // The name of the style for a look, declared on first use. Widgets that look alike share the
@@ -49,7 +53,7 @@ const std::string& sharedStyle(const Look& look) {
     auto [it, added] =
         names.try_emplace(look.font + "|" + slot(look.color) + "|" + slot(look.fontColor) + "|" +
                           slot(look.dimmedColor) + "|" + (look.ownSelection ? "own" : "theme") +
-                          "|" + std::to_string(look.thickness));
+                          "|" + std::to_string(look.thickness) + "|" + slot(look.cursor));
     if (!added) return it->second;
     it->second = "plat-style-" + std::to_string(names.size());
     std::string rc =
@@ -80,6 +84,10 @@ const std::string& sharedStyle(const Look& look) {
         colour("base", "ACTIVE", rcColour(gdk(theme->base[GTK_STATE_SELECTED])));
         colour("text", "ACTIVE", rcColour(gdk(theme->text[GTK_STATE_SELECTED])));
     }
+    if (!IsSymbolic(look.cursor)) {
+        rc += " GtkWidget::cursor-color = \"" + rcColour(look.cursor) + "\"\n";
+        rc += " GtkWidget::secondary-cursor-color = \"" + rcColour(look.cursor) + "\"\n";
+    }
     if (look.thickness >= 0)
         rc += " xthickness = " + std::to_string(look.thickness) +
               "\n ythickness = " + std::to_string(look.thickness) + "\n";
@@ -89,6 +97,22 @@ const std::string& sharedStyle(const Look& look) {
 }
 
 } // namespace
+
+TColor ColorToRGB(TColor color) {
+    if (!IsSymbolic(color)) return color;
+    // The theme's rules for the kind of widget that shows the role; GTK's own defaults when the
+    // theme has none.
+    const bool field = color != clBtnFace;
+    GtkStyle* style =
+        gtk_rc_get_style_by_paths(gtk_settings_get_default(), field ? "GtkEntry" : "GtkWindow",
+                                  nullptr, field ? GTK_TYPE_ENTRY : GTK_TYPE_WINDOW);
+    if (!style) style = gtk_widget_get_default_style();
+    const GdkColor& c = color == clWindowText ? style->text[GTK_STATE_NORMAL]
+                        : field               ? style->base[GTK_STATE_NORMAL]
+                                              : style->bg[GTK_STATE_NORMAL];
+    return RGB(static_cast<unsigned>(c.red >> 8), static_cast<unsigned>(c.green >> 8),
+               static_cast<unsigned>(c.blue >> 8));
+}
 
 std::string TFont::pangoDescription() const {
     std::string d = family;
@@ -278,10 +302,16 @@ void TControl::applyStyle() {
         !IsSymbolic(fontColor_) && !IsSymbolic(under) ? Blend(fontColor_, under, 0.8) : clDefault;
     const std::string font = font_.pangoDescription();
     for (GtkWidget* t : styleTargets_) {
+        const bool field = GTK_IS_ENTRY(t) || GTK_IS_TREE_VIEW(t) || GTK_IS_TEXT_VIEW(t);
+        // A field given a desktop colour of another role (a window's background) shows that
+        // colour, where the theme would draw its own field colour.
+        const TColor own =
+            field && IsSymbolic(color_) && color_ != clDefault ? ColorToRGB(color_) : color_;
         // Buttons draw their pressed face in the ACTIVE state: they keep the theme's.
-        const bool ownSelection = !IsSymbolic(color_) && (GTK_IS_ENTRY(t) || GTK_IS_TREE_VIEW(t));
+        const bool ownSelection = !IsSymbolic(own) && (GTK_IS_ENTRY(t) || GTK_IS_TREE_VIEW(t));
+        const TColor cursor = field && cursorHidden_ ? ColorToRGB(own) : clDefault;
         const std::string& style =
-            sharedStyle({font, color_, fontColor_, dimmed, ownSelection, frameThickness_});
+            sharedStyle({font, own, fontColor_, dimmed, ownSelection, frameThickness_, cursor});
         if (style != gtk_widget_get_name(t)) gtk_widget_set_name(t, style.c_str());
         // A font description cannot carry underlining: labels take it as an attribute (a label
         // that never had one needs no empty list).
@@ -423,6 +453,9 @@ TControl* TControl::drawnChildAt(GtkWidget* w, GdkWindow* window, double x, doub
         gtk_widget_get_allocation(c->widget_, &a);
         if (x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height) return c;
     }
+    // What the parent paints lies below its other controls.
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (!(*it)->widget_ && (*it)->paintedAt(x, y)) return *it;
     return nullptr;
 }
 
@@ -431,7 +464,7 @@ gboolean TControl::buttonPressThunk(GtkWidget* w, GdkEventButton* e, gpointer da
     if (e->button != 1) return FALSE;
     TControl* target = self->drawnChildAt(w, e->window, e->x, e->y);
     // As GTK does with a widget of its own: a disabled child takes the click and does nothing.
-    if (target && !gtk_widget_is_sensitive(target->widget_)) {
+    if (target && target->widget_ && !gtk_widget_is_sensitive(target->widget_)) {
         self->pressTarget_ = nullptr;
         return TRUE;
     }
@@ -497,6 +530,13 @@ void TControl::detach() {
 
 void TWinControl::setTabOrder(const std::vector<TControl*>& order) {
     tabOrder_ = order;
+    othersFollow_ = false;
+    applyTabOrder();
+}
+
+void TWinControl::setTabOrderFirst(const std::vector<TControl*>& order) {
+    tabOrder_ = order;
+    othersFollow_ = true;
     applyTabOrder();
 }
 
@@ -505,6 +545,11 @@ void TWinControl::applyTabOrder() {
     tabOrderStale_ = !client_;
     if (!client_) return;
     GList* chain = nullptr;
+    if (othersFollow_)
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+            if ((*it)->widget_ &&
+                std::find(tabOrder_.begin(), tabOrder_.end(), *it) == tabOrder_.end())
+                chain = g_list_prepend(chain, (*it)->widget_);
     for (auto it = tabOrder_.rbegin(); it != tabOrder_.rend(); ++it)
         if ((*it)->widget_) chain = g_list_prepend(chain, (*it)->widget_);
     gtk_container_set_focus_chain(GTK_CONTAINER(client_), chain);

@@ -14,6 +14,10 @@ namespace plat {
 class TForm;
 class TWinControl;
 
+// The colour itself, or for a symbolic colour the desktop theme's colour of that role (clDefault
+// and clWindow: the background of text fields; clBtnFace: of windows; clWindowText: text).
+TColor ColorToRGB(TColor color);
+
 class TComponent : public TObject {
   public:
     const std::string& Name() const { return name_; }
@@ -132,6 +136,9 @@ class TControl : public TComponent {
     // window, and the parent hands it the clicks and the hand cursor there. A window per control
     // is costly: GDK makes, shows and clips around every one.
     virtual bool drawnOnParent() const { return false; }
+    // For a control that has no widget and that its parent paints (a shape): whether (x, y) of
+    // the window it is painted on lies on it, so that it takes the click there.
+    virtual bool paintedAt(double, double) const { return false; }
     // Whether a control made before this one, one that is not drawn on the parent, lies over part
     // of it: its window would hide this control's drawing and take its clicks there. Called while
     // this control builds, it knows its own extent only when its size is given.
@@ -155,6 +162,8 @@ class TControl : public TComponent {
     std::vector<GtkWidget*> styleTargets_;
     // Width of the frame drawn around the widgets' content in pixels (-1: the theme's).
     int frameThickness_ = -1;
+    // A field that nothing can be typed into draws no text cursor.
+    bool cursorHidden_ = false;
 
     // Raises an event through the application's dispatcher.
     void raise(const TNotifyEvent& e);
@@ -220,8 +229,10 @@ class TWinControl : public TControl {
     virtual int ClientOffsetY() const { return 0; }
     const std::vector<TControl*>& Children() const { return children_; }
     // The order in which Tab moves the keyboard focus through these children (by default
-    // the toolkit's, by position).
+    // the toolkit's, by position); children not named are passed over.
     void setTabOrder(const std::vector<TControl*>& order);
+    // As setTabOrder, but the children not named follow, in the order they were made.
+    void setTabOrderFirst(const std::vector<TControl*>& order);
 
   protected:
     explicit TWinControl(TWinControl* parent) : TControl(parent) {}
@@ -239,6 +250,7 @@ class TWinControl : public TControl {
     // How many of the first children are known to be built.
     std::size_t builtPrefix_ = 0;
     std::vector<TControl*> tabOrder_;
+    bool othersFollow_ = false;
     // A child has built its widget since the tab order was handed to the toolkit.
     bool tabOrderStale_ = false;
 };

@@ -10,7 +10,8 @@ namespace plat {
 
 namespace {
 
-void setCairoColor(cairo_t* cr, TColor c) {
+void setCairoColor(cairo_t* cr, TColor color) {
+    const TColor c = ColorToRGB(color);
     cairo_set_source_rgb(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
 }
 
@@ -87,6 +88,17 @@ void TGroupBox::setCaption(std::string caption) {
 
 void TGroupBox::showCaption() {
     if (!label_) return;
+    // The frame leaves a gap in its top line a little wider than its caption; when the caption
+    // changes, GTK redraws only where the caption itself was and is, and the ends of a wider gap
+    // would stay open. The whole band of the caption is drawn again.
+    if (gtk_widget_get_realized(frame_)) {
+        GtkAllocation frame, label;
+        gtk_widget_get_allocation(frame_, &frame);
+        gtk_widget_get_allocation(label_, &label);
+        const int band =
+            label.y - frame.y + label.height + 2 * gtk_widget_get_style(frame_)->ythickness;
+        gtk_widget_queue_draw_area(frame_, frame.x, frame.y, frame.width, band);
+    }
     gtk_label_set_text(GTK_LABEL(label_), caption_.c_str());
     // A hidden label leaves the frame's top line unbroken.
     if (caption_.empty())
@@ -198,6 +210,11 @@ void TEdit::setText(const std::string& text) {
 void TEdit::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
     gtk_editable_set_editable(GTK_EDITABLE(entry_), !readOnly);
+    // GTK still draws a (steady) cursor in a focused entry that cannot be edited.
+    if (cursorHidden_ != readOnly) {
+        cursorHidden_ = readOnly;
+        applyStyle();
+    }
 }
 
 void TEdit::setMaxLength(int maxLength) {
@@ -705,6 +722,12 @@ GdkRectangle TShape::placeOnParent() const {
     gtk_widget_get_allocation(Parent()->ClientArea(), &a);
     return {a.x + Parent()->ClientOffsetX() + Left(), a.y + Parent()->ClientOffsetY() + Top(),
             std::max(Width(), 0), std::max(Height(), 0)};
+}
+
+bool TShape::paintedAt(double x, double y) const {
+    if (!Visible() || !Parent()) return false;
+    const GdkRectangle r = placeOnParent();
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
 }
 
 void TShape::Invalidate() {

@@ -30,8 +30,22 @@ void THtmlPanel::buildWidget() {
     gtk_container_add(GTK_CONTAINER(scroll), view_);
     styleTargets_ = {};
     attach(scroll, view_);
-    // Clicks still reach the text view, so the user can scroll and select.
     connectClicks(view_, false);
+    // Text cannot be selected: the view never sees a press of a mouse button (which would start
+    // a selection, or open the menu with "Select All"), nor the keys that select everything.
+    // The wheel and the keyboard still scroll.
+    connectFirst(view_, "button-press-event",
+                 G_CALLBACK(+[](GtkWidget* view, GdkEventButton*, gpointer) -> gboolean {
+                     gtk_widget_grab_focus(view);
+                     return TRUE;
+                 }),
+                 nullptr);
+    connectFirst(view_, "select-all", G_CALLBACK(+[](GtkWidget* view, gboolean, gpointer) {
+                     g_signal_stop_emission_by_name(view, "select-all");
+                 }),
+                 nullptr);
+    connectFirst(view_, "popup-menu",
+                 G_CALLBACK(+[](GtkWidget*, gpointer) -> gboolean { return TRUE; }), nullptr);
     if (!html_.empty()) render();
 }
 
@@ -56,7 +70,7 @@ std::string THtmlPanel::Text() const {
 }
 
 void THtmlPanel::SetHtml(const std::string& html) {
-    // The same document again, while it is on screen, keeps the reader's place and selection.
+    // The same document again, while it is on screen, keeps the reader's place.
     // (A hidden window leaves its children flagged as mapped: ask the window itself.)
     const bool onScreen = built() && gtk_widget_get_mapped(gtk_widget_get_toplevel(Widget()));
     if (rendered_ && html == html_ && onScreen) return;

@@ -10,7 +10,8 @@ namespace {
     throw EListError("List index (" + std::to_string(i) + ") out of bounds");
 }
 
-GObjectRef<GdkPixbuf> swatch(TColor c) {
+GObjectRef<GdkPixbuf> swatch(TColor color) {
+    const TColor c = ColorToRGB(color);
     auto p = GObjectRef<GdkPixbuf>::adopt(gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 16, 12));
     gdk_pixbuf_fill(p.get(), 0x000000FFu);
     auto inner = GObjectRef<GdkPixbuf>::adopt(gdk_pixbuf_new_subpixbuf(p.get(), 1, 1, 14, 10));

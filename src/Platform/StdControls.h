@@ -413,6 +413,9 @@ class TShape : public TControl {
   private:
     // The shape's rectangle in the coordinates of the window it is painted on.
     GdkRectangle placeOnParent() const;
+    // A shape takes the clicks on it, as a control of its own would: they do not reach the
+    // parent.
+    bool paintedAt(double x, double y) const override;
     void paint(cairo_t* cr) const;
     static gboolean paintShapesThunk(GtkWidget*, GdkEventExpose*, gpointer);
     TColor brush_ = clWhite;

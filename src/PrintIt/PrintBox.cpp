@@ -19,6 +19,7 @@ TPrintBox::TPrintBox()
     BitBtn1.setGlyph(art::printerGlyph(18).get());
     BitBtn2.setKind(plat::TBitBtnKind::bkCancel);
     IpHtmlPanel1.setDefaultFontSize(12);
+    setTabOrderFirst({&BitBtn1, &BitBtn2, &IpHtmlPanel1});
 
     OnResize = [this](plat::TObject* sender) { FormResize(sender); };
     BitBtn1.OnClick = [this](plat::TObject* sender) { BitBtn1Click(sender); };

@@ -175,6 +175,57 @@ TEST_F(Style, LanguageChangeAndLoadKeepTheScheme) {
     }
 }
 
+// A double click on a wire is one on the wire, not on the panel's free area.
+TEST_F(Style, DoubleClickOnAWireKeepsTheScheme) {
+    Start();
+    GtkWidget* panel = YelkBox->Panel1->Widget();
+    const auto* found = YelkBox->FindAs<plat::TShape>("Shape130");
+    ASSERT_NE(found, nullptr);
+    const plat::TShape& wire = *found;
+    for (const auto& [x, y] : {std::pair{wire.Left() + 1, wire.Top() + wire.Height() / 2},
+                               std::pair{wire.Left() + wire.Width() / 2, wire.Top() + 1}}) {
+        ::test::click(panel, gtk_widget_get_window(panel), x, y, true);
+        settle();
+        expectScheme(dark);
+    }
+    doubleClickPanel();
+    expectScheme(light);
+}
+
+// The zone summaries are drawn in the window's background colour in both schemes, as the panel
+// around them is; every read-only field draws its text cursor in its own field colour, which
+// hides it, while the switch names keep the theme's cursor.
+TEST_F(Style, SummariesTakeTheBackgroundAndReadOnlyFieldsShowNoCursor) {
+    Start();
+    auto cursorOf = [](plat::TControl& c) {
+        GdkColor* cursor = nullptr;
+        gtk_widget_style_get(c.Widget(), "cursor-color", &cursor, nullptr);
+        GdkColor result = cursor ? *cursor : GdkColor{};
+        if (cursor) gdk_color_free(cursor);
+        return result;
+    };
+    for (const Scheme* scheme : {&dark, &light}) {
+        SCOPED_TRACE(scheme == &dark ? "dark" : "light");
+        if (scheme == &light) doubleClickPanel();
+        const GdkColor panel =
+            gtk_widget_get_style(YelkBox->Panel1->Widget())->bg[GTK_STATE_NORMAL];
+        for (plat::TEdit* summary : {YelkBox->EditRed, YelkBox->EditGrn, YelkBox->EditYel}) {
+            SCOPED_TRACE(summary->Name());
+            EXPECT_TRUE(gdk_color_equal(
+                &gtk_widget_get_style(summary->Widget())->base[GTK_STATE_INSENSITIVE], &panel));
+        }
+        for (plat::TEdit* field : {YelkBox->EditE1, YelkBox->EditCR, YelkBox->Edit10}) {
+            SCOPED_TRACE(field->Name());
+            const GdkColor cursor = cursorOf(*field);
+            EXPECT_TRUE(gdk_color_equal(
+                &cursor, &gtk_widget_get_style(field->Widget())->base[GTK_STATE_NORMAL]));
+        }
+        const GdkColor nameCursor = cursorOf(*YelkBox->Edit1);
+        EXPECT_FALSE(gdk_color_equal(
+            &nameCursor, &gtk_widget_get_style(YelkBox->Edit1->Widget())->base[GTK_STATE_NORMAL]));
+    }
+}
+
 // In the dark scheme every text stays readable: disabled fields, the selected channel and the
 // open drop-down list.
 TEST_F(Style, DarkSchemeKeepsEveryTextReadable) {

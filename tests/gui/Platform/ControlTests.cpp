@@ -164,6 +164,33 @@ TEST_F(ControlTest, ColorBoxRaisesOnlyOnUserPickAndShowsSwatches) {
     EXPECT_FALSE(GTK_IS_ENTRY(gtk_bin_get_child(GTK_BIN(box.Widget())))) << "no text field";
 }
 
+// A symbolic colour's swatch shows what the desktop paints in that role: for clWindow the
+// field colour of a text field, as a plain edit beside the box shows it.
+TEST_F(ControlTest, ColorBoxSwatchOfADesktopColourIsTheDesktopsColour) {
+    auto& box = form->add<TColorBox>(*panel, "ColorBox1", 8, 8, 120, 22);
+    auto& edit = form->add<TEdit>(*panel, "Edit1", 8, 40, 120, 22);
+    box.AddItem("Off", clBlack);
+    box.AddItem("Demo", clWindow);
+    box.setItemIndex(1);
+    form->Show();
+    test::pump();
+    const GdkColor& field = gtk_widget_get_style(edit.Widget())->base[GTK_STATE_NORMAL];
+    const guchar expected[3] = {static_cast<guchar>(field.red >> 8),
+                                static_cast<guchar>(field.green >> 8),
+                                static_cast<guchar>(field.blue >> 8)};
+    ASSERT_NE(expected[0] + expected[1] + expected[2], 0) << "the theme's field is not black";
+    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(box.Widget()));
+    GtkTreeIter it;
+    ASSERT_TRUE(gtk_combo_box_get_active_iter(GTK_COMBO_BOX(box.Widget()), &it));
+    GdkPixbuf* pix = nullptr;
+    gtk_tree_model_get(model, &it, 0, &pix, -1);
+    ASSERT_NE(pix, nullptr);
+    const guchar* px = gdk_pixbuf_get_pixels(pix) + 4 * gdk_pixbuf_get_rowstride(pix) + 3 * 8;
+    EXPECT_EQ(std::vector<int>(px, px + 3), std::vector<int>(expected, expected + 3));
+    g_object_unref(pix);
+    EXPECT_EQ(ColorToRGB(clRed), clRed) << "a plain colour stays itself";
+}
+
 // ---- check box ----
 
 TEST_F(ControlTest, CheckBoxRaisesOnEveryRealChangeByUserOrCode) {

@@ -45,6 +45,36 @@ TEST_F(GroupBoxTest, ShowsItsParentsBackgroundUnlessItHasAColourOfItsOwn) {
     }
 }
 
+// After a shorter caption the top line runs unbroken from the caption to the corner: no piece
+// of the longer caption's gap stays open.
+TEST_F(GroupBoxTest, TopLineIsWholeAfterAShorterCaption) {
+    panel->setColor(RGB(30, 30, 40));
+    box->SetBounds(10, 20, 220, 100);
+    box->setCaption("A much longer caption");
+    form->Show();
+    test::pump();
+    box->setCaption("Box");
+    test::pump();
+    // The row of the line, found near the right corner, where no caption ever was.
+    const int right = 10 + 220 - 12;
+    int row = -1;
+    for (int y = 20; y < 40 && row < 0; ++y)
+        if (pixelAt(*form, right, y) != rgbOf(RGB(30, 30, 40))) row = y;
+    ASSERT_GE(row, 0) << "no top line";
+    const auto line = pixelAt(*form, right, row);
+    const int from = 10 + 60;
+    GdkPixbuf* shot =
+        gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(GTK_WIDGET(form->Window())),
+                                     nullptr, from, row, 0, 0, right - from, 1);
+    ASSERT_NE(shot, nullptr);
+    const int step = gdk_pixbuf_get_n_channels(shot);
+    const guchar* d = gdk_pixbuf_get_pixels(shot);
+    for (int x = 0; x < right - from; ++x)
+        EXPECT_EQ((test::Rgb{d[step * x], d[step * x + 1], d[step * x + 2]}), line)
+            << "x " << from + x;
+    g_object_unref(shot);
+}
+
 TEST_F(GroupBoxTest, SpotCreatedAfterTheBoxKeepsTheClicksOverIt) {
     auto& spot = form->add<TImage>(*panel, "Image1", 120, 10, 40, 40);
     int clicks = 0;

@@ -78,4 +78,43 @@ TEST(HtmlPanelTest, SetHtmlReplacesTheDocumentAndClickIsRaised) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Neither the mouse (a drag, a double or triple click) nor the keyboard selects text; a click
+// still raises OnClick and gives the panel the focus, so that the keys scroll it.
+TEST(HtmlPanelTest, TextCannotBeSelected) {
+    TForm form("PrintBox", 480, 480, TBorderStyle::bsSizeable);
+    auto& panel = form.add<THtmlPanel>(form, "IpHtmlPanel1", 9, 48, 464, 424);
+    int clicks = 0;
+    panel.OnClick = [&](TObject*) { ++clicks; };
+    panel.SetHtml("<b>Report</b> of the settings<br>second line of the report");
+    form.Show();
+    test::pump();
+    GtkWidget* view = gtk_bin_get_child(GTK_BIN(panel.Widget()));
+    GdkWindow* text = gtk_text_view_get_window(GTK_TEXT_VIEW(view), GTK_TEXT_WINDOW_TEXT);
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+
+    test::sendButton(view, text, GDK_BUTTON_PRESS, 4, 6);
+    GdkEvent* motion = gdk_event_new(GDK_MOTION_NOTIFY);
+    motion->motion.window = GDK_WINDOW(g_object_ref(text));
+    motion->motion.send_event = TRUE;
+    motion->motion.x = 200;
+    motion->motion.y = 30;
+    motion->motion.state = GDK_BUTTON1_MASK;
+    motion->motion.device = gdk_device_get_core_pointer();
+    gtk_widget_event(view, motion);
+    gdk_event_free(motion);
+    test::sendButton(view, text, GDK_BUTTON_RELEASE, 200, 30);
+    test::pump();
+    EXPECT_FALSE(gtk_text_buffer_get_has_selection(buffer)) << "drag";
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(gtk_widget_has_focus(view));
+
+    test::click(view, text, 30, 8, true);
+    test::sendButton(view, text, GDK_3BUTTON_PRESS, 30, 8);
+    test::pump();
+    EXPECT_FALSE(gtk_text_buffer_get_has_selection(buffer)) << "double and triple click";
+
+    g_signal_emit_by_name(view, "select-all", TRUE);
+    EXPECT_FALSE(gtk_text_buffer_get_has_selection(buffer)) << "Ctrl+A";
+}
+
 } // namespace
