@@ -77,7 +77,15 @@ class TestWorld : public ::testing::EmptyTestEventListener {
                       info.test_suite_name(), info.name(), hangLimit_);
         alarm(hangLimit_);
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { alarm(0); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        alarm(0);
+        // A file dialog adds the chosen file to the recent-files list, which GTK writes a
+        // moment later: written now, it does not land in the next test's empty folders.
+        if (gdk_display_get_default()) {
+            plat::Application::processMessages();
+            g_signal_emit_by_name(gtk_recent_manager_get_default(), "changed");
+        }
+    }
     void OnTestProgramEnd(const ::testing::UnitTest&) override {
         std::error_code ignored;
         std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
