@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the editor and runs every test: unit, GUI (under Xvfb when no display
-# is set), the start-up bar, the sanitizer build of the unit tests, the settings
-# image bar and a short fuzzing run of the settings reader.
+# Builds the editor and runs every test: unit, platform and GUI tests (under Xvfb when no
+# display is set), the start-up bar, the same three test sets again built with AddressSanitizer
+# and UndefinedBehaviorSanitizer, the settings image bar and a short fuzzing run of the
+# settings reader.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -10,29 +11,39 @@ yelk_setup "${YELK_BUILD_PACKAGES[@]}" googletest libgtest-dev libbenchmark-dev 
 
 jobs=$(nproc)
 step() { printf '\n=== %s ===\n' "$*"; }
+# Runs a command on the display that is set, else on a virtual screen of its own.
+on_display() {
+    if [ -n "${DISPLAY:-}" ]; then
+        "$@"
+    else
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    fi
+}
+# A compiler cache, where there is one, makes a second run rebuild only what changed.
+cache=()
+if command -v ccache >/dev/null; then
+    cache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 
 step "Build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYELK_GUI=ON -DYELK_TESTS=ON -DYELK_BENCH=ON -DYELK_SANITIZE=OFF >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYELK_GUI=ON -DYELK_TESTS=ON -DYELK_BENCH=ON \
+    -DYELK_SANITIZE=OFF "${cache[@]}" >/dev/null
 cmake --build build -j"$jobs"
 
 step "Tests"
-if [ -n "${DISPLAY:-}" ]; then
-    ctest --test-dir build --output-on-failure -j"$jobs"
-else
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$jobs"
-fi
+on_display ctest --test-dir build --output-on-failure -j"$jobs"
 
 step "Benchmark: start-up against a bare GTK 2 window"
-if [ -n "${DISPLAY:-}" ]; then
-    ./build/startup_bench
-else
-    xvfb-run -a -s "-screen 0 1280x1024x24" ./build/startup_bench
-fi
+on_display ./build/startup_bench
 
-step "Unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DYELK_SANITIZE=ON -DYELK_GUI=OFF -DYELK_BENCH=OFF >/dev/null
-cmake --build build-asan --target unit_tests -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+step "Unit, platform and GUI tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+# The GUI and platform tests (and the editor they start) take their options, with the file
+# of leaks in the toolkit to pass over, from their ctest set-up.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DYELK_SANITIZE=ON -DYELK_GUI=ON -DYELK_BENCH=OFF \
+    "${cache[@]}" >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    on_display ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 step "Benchmark: settings image against a 1 KiB memcpy"
 # A run that lands on a busy core of a shared machine is slow from start to end: the bar fails
@@ -50,7 +61,7 @@ if command -v clang++ >/dev/null; then
     step "Fuzzing the settings reader (short run)"
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
         -DCMAKE_CXX_COMPILER=clang++ -DYELK_FUZZ=ON -DYELK_GUI=OFF -DYELK_BENCH=OFF \
-        -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+        -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" "${cache[@]}" >/dev/null
     cmake --build build-fuzz --target settings_reader_fuzz -j"$jobs"
     mkdir -p build-fuzz/corpus
     ./build-fuzz/settings_reader_fuzz -max_total_time=30 -max_len=2048 -print_final_stats=0 \

@@ -1,8 +1,10 @@
 #include "Platform/Dialogs.h"
 
+#include <fnmatch.h>
 #include <glib/gstdio.h>
 #include <gtk/gtk.h>
 
+#include <memory>
 #include <vector>
 
 #include "Platform/Application.h"
@@ -79,6 +81,42 @@ std::string listedName(const std::string& path) {
     return name;
 }
 
+// A chosen name that is not on disk may be the name the chooser shows for a file whose real name
+// is not UTF-8 (it writes that into its name field): the file in the same folder listed so.
+std::string rawNameFor(const std::string& path) {
+    const std::string folder = takeString(g_path_get_dirname(path.c_str()));
+    const std::string shown = takeString(g_path_get_basename(path.c_str()));
+    GDir* entries = g_dir_open(folder.c_str(), 0, nullptr);
+    if (!entries) return path;
+    std::string found = path;
+    while (const gchar* entry = g_dir_read_name(entries)) {
+        if (g_utf8_validate(entry, -1, nullptr)) continue;
+        const std::string candidate = takeString(g_build_filename(folder.c_str(), entry, nullptr));
+        if (listedName(candidate) == shown) {
+            found = candidate;
+            break;
+        }
+    }
+    g_dir_close(entries);
+    return found;
+}
+
+// A filter matches the name on disk, not the converted one the chooser shows, which for a name
+// that is not UTF-8 ends in the chooser's note on the encoding. "*.*" and "*" list every file, as
+// their names promise, also one without a dot.
+gboolean matchesRawName(const GtkFileFilterInfo* info, gpointer data) {
+    const auto& patterns = *static_cast<const std::vector<std::string>*>(data);
+    const std::string name = takeString(g_path_get_basename(info->filename));
+    for (const std::string& pattern : patterns)
+        if (pattern == "*" || pattern == "*.*" || ::fnmatch(pattern.c_str(), name.c_str(), 0) == 0)
+            return TRUE;
+    return FALSE;
+}
+
+void freePatterns(gpointer data) {
+    delete static_cast<std::vector<std::string>*>(data);
+}
+
 // Permission bits that give the owner no write access count as read-only also for root, who
 // passes every access check.
 bool readOnly(const std::string& path) {
@@ -117,6 +155,48 @@ bool askOverwrite(GtkWidget* dialog, const std::string& path) {
     return replace;
 }
 
+// Cuts the middle out of a text that would stand taller than `maxHeight` when wrapped: out of
+// its longest stretch without spaces, which in a message is the path, else out of the whole
+// text. What the message says before and after the path (the reason above all) stays whole.
+void fitHeight(GtkLabel* label, int maxHeight) {
+    auto height = [label] {
+        GtkRequisition size;
+        gtk_widget_size_request(GTK_WIDGET(label), &size);
+        return size.height;
+    };
+    if (height() <= maxHeight) return;
+    const std::string text = gtk_label_get_text(label);
+    // The longest stretch without spaces, in bytes.
+    size_t wordStart = 0, wordEnd = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        if (end - start > wordEnd - wordStart) wordStart = start, wordEnd = end;
+        start = end + 1;
+    }
+    constexpr long shortWord = 80;
+    const gchar* begin = text.c_str();
+    if (g_utf8_strlen(begin + wordStart, static_cast<gssize>(wordEnd - wordStart)) < shortWord)
+        wordStart = 0, wordEnd = text.size();
+    const std::string before = text.substr(0, wordStart), after = text.substr(wordEnd);
+    const long length = g_utf8_strlen(begin + wordStart, static_cast<gssize>(wordEnd - wordStart));
+    // The word with only `keep` of its characters, its head and its tail, around an ellipsis.
+    auto shortened = [&](long keep) {
+        const gchar* word = begin + wordStart;
+        const gchar* headEnd = g_utf8_offset_to_pointer(word, (keep + 1) / 2);
+        const gchar* tailStart = g_utf8_offset_to_pointer(word, length - keep / 2);
+        return before + std::string(word, headEnd) + "\xE2\x80\xA6" /* … */ +
+               std::string(tailStart, begin + wordEnd) + after;
+    };
+    long fits = 0, tooMany = length;
+    while (tooMany - fits > 1) {
+        const long keep = (fits + tooMany) / 2;
+        gtk_label_set_text(label, shortened(keep).c_str());
+        (height() <= maxHeight ? fits : tooMany) = keep;
+    }
+    gtk_label_set_text(label, shortened(fits).c_str());
+}
+
 } // namespace
 
 GtkWidget* newMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& text) {
@@ -126,15 +206,22 @@ GtkWidget* newMessageDialog(GtkWindow* parent, GtkMessageType type, const std::s
         parent, GTK_DIALOG_MODAL, type,
         type == GTK_MESSAGE_QUESTION ? GTK_BUTTONS_NONE : GTK_BUTTONS_OK, "%s", shown.c_str());
     // A long path has no spaces to wrap at: break it anywhere rather than widen the box past
-    // the screen.
+    // the screen, and without the hyphens Pango puts at such breaks, which would read as part
+    // of the name.
+    PangoAttrList* noHyphens = pango_attr_list_new();
+    pango_attr_list_insert(noHyphens, pango_attr_insert_hyphens_new(FALSE));
     GList* labels = gtk_container_get_children(
         GTK_CONTAINER(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog))));
     for (GList* l = labels; l; l = l->next)
         if (GTK_IS_LABEL(l->data)) {
-            gtk_label_set_line_wrap(GTK_LABEL(l->data), TRUE);
-            gtk_label_set_line_wrap_mode(GTK_LABEL(l->data), PANGO_WRAP_WORD_CHAR);
+            GtkLabel* label = GTK_LABEL(l->data);
+            gtk_label_set_line_wrap(label, TRUE);
+            gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD_CHAR);
+            gtk_label_set_attributes(label, noHyphens);
+            fitHeight(label, gdk_screen_get_height(gtk_widget_get_screen(dialog)) / 2);
         }
     g_list_free(labels);
+    pango_attr_list_unref(noHyphens);
     return dialog;
 }
 
@@ -165,8 +252,11 @@ bool TFileDialog::run(bool save) {
         for (size_t i = 0; i + 1 < parts.size(); i += 2) {
             GtkFileFilter* f = gtk_file_filter_new();
             gtk_file_filter_set_name(f, parts[i].c_str());
+            auto patterns = std::make_unique<std::vector<std::string>>();
             for (const std::string& pattern : split(parts[i + 1], ';'))
-                if (!pattern.empty()) gtk_file_filter_add_pattern(f, pattern.c_str());
+                if (!pattern.empty()) patterns->push_back(pattern);
+            gtk_file_filter_add_custom(f, GTK_FILE_FILTER_FILENAME, matchesRawName,
+                                       patterns.release(), freePatterns);
             gtk_file_chooser_add_filter(chooser, f); // the chooser takes the floating reference
             if (i == 0) gtk_file_chooser_set_filter(chooser, f);
         }
@@ -204,6 +294,7 @@ bool TFileDialog::run(bool save) {
             path = preset;
             if (!refuseReadOnly(dialog, path) || !askOverwrite(dialog, path)) continue;
         }
+        if (!save && !g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) path = rawNameFor(path);
         if (!DefaultExt.empty() && !hasExtension(path)) {
             std::string ext = DefaultExt[0] == '.' ? DefaultExt : "." + DefaultExt;
             path += ext;

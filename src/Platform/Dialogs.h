@@ -48,7 +48,8 @@ class TSaveDialog : public TFileDialog {
 };
 
 // A modal message dialog (OK button; none for a question) whose text wraps, long words
-// included, so that it never grows wider than the screen. Text that is not UTF-8 is repaired.
+// included, so that it never grows wider than the screen; a text too tall for half the screen
+// loses the middle of its longest word (a path). Text that is not UTF-8 is repaired.
 GtkWidget* newMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& text);
 // Runs such a dialog with `caption` as title until it is closed.
 void showMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& caption,

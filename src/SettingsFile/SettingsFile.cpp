@@ -112,22 +112,48 @@ int resolveLinks(const std::string& name, std::string& target) {
     return ELOOP;
 }
 
+// A rename is on disk only once its folder is: without this a power cut right after a
+// reported save can bring the old file back. The data is already safe in the new file, so a
+// folder that cannot be flushed is not reported as a failed save.
+void flushFolderOf(const std::string& target) {
+    gchar* folder = g_path_get_dirname(target.c_str());
+    FileDescriptor fd(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    g_free(folder);
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+// The set-user-ID and set-group-ID bits give whoever runs the file its owner's rights: they are
+// kept only while the file keeps that owner (or group), never passed to the one who saves it.
+mode_t modeForOwner(mode_t mode, const struct stat& old, const struct stat& replacement) {
+    if (replacement.st_uid != old.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
+    if (replacement.st_gid != old.st_gid) mode &= ~static_cast<mode_t>(S_ISGID);
+    return mode;
+}
+
 // The new content goes to a temporary file beside the target and replaces it only once it
-// is on disk. Returns 0 or an errno value; `noTemporary` tells that the folder refused the
-// temporary file.
-int writeReplacing(const std::string& target, mode_t mode, bool keepMode, bool& noTemporary) {
+// is on disk. `old` is the file it replaces, or null for a new file. Returns 0 or an errno
+// value; `noTemporary` tells that the folder refused the temporary file.
+int writeReplacing(const std::string& target, const struct stat* old, bool& noTemporary) {
     std::string temporary = target + ".XXXXXX";
-    const int fd = g_mkstemp_full(temporary.data(), O_WRONLY | O_CLOEXEC, static_cast<int>(mode));
+    const mode_t created = old ? old->st_mode & 0777 : 0666;
+    const int fd =
+        g_mkstemp_full(temporary.data(), O_WRONLY | O_CLOEXEC, static_cast<int>(created));
     noTemporary = fd < 0;
     if (fd < 0) return errno;
     int error = 0;
-    if (!writeAll(fd, settingsImage.data(), settingsImageSize) ||
-        (keepMode && ::fchmod(fd, mode) != 0) || ::fsync(fd) != 0)
+    struct stat made;
+    if (!writeAll(fd, settingsImage.data(), settingsImageSize) || ::fstat(fd, &made) != 0 ||
+        (old && ::fchmod(fd, modeForOwner(old->st_mode & 07777, *old, made)) != 0) ||
+        ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(temporary.c_str());
-    return error;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    flushFolderOf(target);
+    return 0;
 }
 
 // For a folder that takes no new file while the file in it may be written.
@@ -168,9 +194,8 @@ void savedata(const std::string& name) {
     if (exists && ::access(target.c_str(), W_OK) != 0) error = errno;
     if (error == 0) {
         // A replaced file keeps its permissions; a new one gets the usual ones.
-        const mode_t mode = exists ? st.st_mode & 07777 : 0666;
         bool noTemporary = false;
-        error = writeReplacing(target, mode, exists, noTemporary);
+        error = writeReplacing(target, exists ? &st : nullptr, noTemporary);
         if (exists && noTemporary && (error == EACCES || error == EPERM))
             error = writeInPlace(target);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh editor per test: the six windows created as the program creates them, the
 // main window shown (which runs its show handler), and everything torn down afterwards.
-// Modal windows are answered through the platform's seam; a modal window that a test
-// did not expect is closed and fails the test instead of hanging it.
+// Modal windows are answered through the platform's seam; one that nobody answers ends the
+// run after a while with a message that names the test (see TestWorld).
 
 #include "GuiSupport.h"
 #include "MainWindow/Windows.h"
@@ -43,9 +43,6 @@ inline std::string messageText(GtkWidget* dialog) {
 class Editor : public ::testing::Test {
   protected:
     void SetUp() override {
-        // A modal window that nobody answers would wait for ever: end the run instead, and
-        // gtest's output names the test that hung.
-        alarm(120);
         char pattern[] = "/tmp/yelk-gui-XXXXXX";
         dir = mkdtemp(pattern);
     }
@@ -65,7 +62,6 @@ class Editor : public ::testing::Test {
     }
 
     void TearDown() override {
-        alarm(0);
         plat::Application::onNextModal(nullptr);
         windows.reset();
         SetSettingsView(nullptr);
@@ -101,7 +97,8 @@ class Editor : public ::testing::Test {
     }
 
     // Chooses `path` in the next file dialog (or cancels it when empty); `beforeAccept` runs
-    // once the file is chosen, just before the dialog is confirmed.
+    // once the file is chosen, just before the dialog is confirmed. A dialog that never shows
+    // the file fails the test and is cancelled.
     void ChooseFile(const std::string& path, std::function<void()> beforeAccept = {}) {
         OnModal([path, beforeAccept](GtkWidget* w) {
             if (path.empty()) {
@@ -116,13 +113,15 @@ class Editor : public ::testing::Test {
             else
                 gtk_file_chooser_set_filename(chooser, path.c_str());
             // The chooser loads folders in the background.
-            for (int i = 0; i < 500; ++i) {
+            const bool shown = ::test::waitFor("the file dialog to show " + path, [&] {
                 gchar* chosen = gtk_file_chooser_get_filename(chooser);
                 const bool ready = chosen && path == chosen;
                 g_free(chosen);
-                if (ready) break;
-                plat::Application::processMessages();
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return ready;
+            });
+            if (!shown) {
+                gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+                return;
             }
             if (beforeAccept) beforeAccept();
             gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);

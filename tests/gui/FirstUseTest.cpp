@@ -52,12 +52,15 @@ TEST_F(FirstUse, SaveAndEnterRightAfterStartSavesInTheStartFolder) {
     settings.deviceOptions.brightness = 160;
     OnModal([](GtkWidget* w) {
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
-        for (int i = 0; i < 300; ++i) {
+        const bool named = ::test::waitFor("the save dialog to offer a name", [&] {
             gchar* name = gtk_file_chooser_get_filename(chooser);
             const bool ready = name != nullptr;
             g_free(name);
-            if (ready) break;
-            settle();
+            return ready;
+        });
+        if (!named) {
+            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+            return;
         }
         pressKey(gtk_window_get_focus(GTK_WINDOW(w)), GDK_Return);
     });
@@ -83,12 +86,12 @@ TEST_F(FirstUse, OpenDialogStartsWithTheFileChosenLast) {
     std::string offered, folder;
     OnModal([&](GtkWidget* w) {
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
-        for (int i = 0; i < 300 && offered != chosen; ++i) {
+        ::test::waitFor("the open dialog to offer " + chosen, [&] {
             gchar* name = gtk_file_chooser_get_filename(chooser);
             offered = name ? name : "";
             g_free(name);
-            settle();
-        }
+            return offered == chosen;
+        });
         gchar* current = gtk_file_chooser_get_current_folder(chooser);
         folder = current ? current : "";
         g_free(current);
@@ -128,6 +131,61 @@ TEST_F(FirstUse, FileWhoseNameIsNotUtf8LoadsAndSavesUnderItsOwnName) {
     EXPECT_NE(question.find("already exists"), std::string::npos) << question;
     EXPECT_EQ(fileBytes(path(raw)), currentImage());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1); // nothing under another name
+}
+
+// A file whose name is not UTF-8 is listed under the first filter, opens through the dialog,
+// and opens again from the name the dialog then offers, in either mode of the chooser that a
+// user's settings may set (GTK itself sets "filename-entry" once a user types a path).
+TEST_F(FirstUse, FileWhoseNameIsNotUtf8OpensAgainThroughTheDialog) {
+    const std::string raw = path("b\xE9"
+                                 "d.kfg");
+    const fs::path chooserSettings = fs::path(g_get_user_config_dir()) / "gtk-2.0";
+    fs::create_directories(chooserSettings);
+    Start();
+    int brightness = 100;
+    for (const char* mode : {"path-bar", "filename-entry"}) {
+        {
+            std::ofstream ini(chooserSettings / "gtkfilechooser.ini");
+            ini << "[Filechooser Settings]\nLocationMode=" << mode << "\n";
+        }
+        for (const bool again : {false, true}) {
+            SCOPED_TRACE(std::string(mode) + (again ? ", offered again" : ", chosen"));
+            settings.deviceOptions.brightness = static_cast<std::uint8_t>(++brightness);
+            FillSDdata();
+            {
+                std::ofstream out(raw, std::ios::binary);
+                out.write(reinterpret_cast<const char*>(settingsImage.data()), settingsImageSize);
+            }
+            settings.deviceOptions.brightness = 0;
+            OnModal([&](GtkWidget* w) {
+                GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+                if (!again) gtk_file_chooser_set_filename(chooser, raw.c_str());
+                const bool offered = ::test::waitFor("the open dialog to offer the file", [&] {
+                    gchar* name = gtk_file_chooser_get_filename(chooser);
+                    const bool ready = name != nullptr;
+                    g_free(name);
+                    return ready;
+                });
+                // A message in its place ("File not found") is noted, and the dialog it
+                // leads back to is cancelled.
+                OnModal([this](GtkWidget* box) {
+                    messages.push_back(messageText(box));
+                    OnModal([](GtkWidget* dialog) {
+                        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+                    });
+                    gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+                });
+                gtk_dialog_response(GTK_DIALOG(w),
+                                    offered ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+            });
+            YelkBox->SpeedButton5->Click();
+            OnModal(nullptr);
+            EXPECT_EQ(messages, std::vector<std::string>{});
+            messages.clear();
+            EXPECT_EQ(currentFileName, raw);
+            EXPECT_EQ(settings.deviceOptions.brightness, brightness);
+        }
+    }
 }
 
 TEST_F(FirstUse, TenChannelsFitTheListAndRowsAreCompact) {

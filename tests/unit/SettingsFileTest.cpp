@@ -193,5 +193,35 @@ TEST_F(SettingsTest, SaveKeepsTheModeOfTheFileItReplaces) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// The saved file belongs to whoever saves it: a set-ID bit survives only for the owner or
+// group that stays.
+TEST_F(SettingsTest, SaveKeepsSetIdBitsOnlyWhereOwnerOrGroupStays) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner";
+    struct Case {
+        uid_t uid;
+        gid_t gid;
+        mode_t wanted;
+    };
+    const Case cases[] = {
+        {65534, 65534, 0755},
+        {0, 65534, 04755},
+        {65534, 0, 02755},
+        {0, 0, 06755},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.uid) + ":" + std::to_string(c.gid));
+        const std::string name = path("s.kfg");
+        writeFile(name, goodFile(1024));
+        ASSERT_EQ(chown(name.c_str(), c.uid, c.gid), 0);
+        ASSERT_EQ(chmod(name.c_str(), 06755), 0);
+        savedata(name);
+        EXPECT_TRUE(view.fileErrors.empty());
+        struct stat st {};
+        ASSERT_EQ(stat(name.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 0u);
+        EXPECT_EQ(st.st_mode & 07777, c.wanted);
+    }
+}
+
 } // namespace
 } // namespace yelk::test

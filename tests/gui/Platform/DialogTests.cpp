@@ -25,16 +25,15 @@ class FileDialogTest : public ::testing::Test {
     }
     // Waits (inside the dialog's loop) until the chooser reports a file name.
     static std::string waitForFilename(GtkFileChooser* c) {
-        for (int i = 0; i < 200; ++i) {
-            if (gchar* f = gtk_file_chooser_get_filename(c)) {
-                std::string s = f;
-                g_free(f);
-                return s;
-            }
-            g_usleep(10000);
-            Application::processMessages();
-        }
-        return {};
+        std::string name;
+        ::test::waitFor("the file dialog to offer a file", [&] {
+            gchar* f = gtk_file_chooser_get_filename(c);
+            const bool offered = f != nullptr;
+            name = offered ? f : "";
+            g_free(f);
+            return offered;
+        });
+        return name;
     }
     std::unique_ptr<TForm> form = std::make_unique<TForm>("Main", 100, 100);
     std::string dir, existing;
@@ -54,15 +53,36 @@ TEST_F(FileDialogTest, OpenDialogOffersTheFiltersAndReturnsTheChosenFile) {
         GSList* filters = gtk_file_chooser_list_filters(c);
         for (GSList* f = filters; f; f = f->next)
             names.push_back(gtk_file_filter_get_name(GTK_FILE_FILTER(f->data)));
+        if (GSList* all = g_slist_nth(filters, 1)) { // lists every file, one without a dot too
+            GtkFileFilterInfo info{};
+            info.contains =
+                static_cast<GtkFileFilterFlags>(GTK_FILE_FILTER_FILENAME | GTK_FILE_FILTER_DISPLAY_NAME);
+            info.filename = "/d/README";
+            info.display_name = "README";
+            EXPECT_TRUE(gtk_file_filter_filter(GTK_FILE_FILTER(all->data), &info));
+        }
         g_slist_free(filters);
         GtkFileFilter* current = gtk_file_chooser_get_filter(c);
         selectedFilter = current ? gtk_file_filter_get_name(current) : "";
-        GtkFileFilterInfo info{};
-        info.contains = GTK_FILE_FILTER_DISPLAY_NAME;
-        info.display_name = "a.kfg";
-        bool acceptsKfg = current && gtk_file_filter_filter(current, &info);
-        info.display_name = "a.txt";
-        kfgOnly = acceptsKfg && !gtk_file_filter_filter(current, &info);
+        // Matched on the name on disk: one that is not UTF-8 is listed under its converted name.
+        struct Listed {
+            const char *filename, *displayName;
+            bool listed;
+        };
+        kfgOnly = current != nullptr;
+        for (const Listed& l : {Listed{"/d/a.kfg", "a.kfg", true}, {"/d/a.txt", "a.txt", false},
+                                {"/d/b\xE9.kfg", "b\xEF\xBF\xBD.kfg (invalid encoding)", true},
+                                {"/d/kfg", "kfg", false}}) {
+            GtkFileFilterInfo info{};
+            info.contains =
+                static_cast<GtkFileFilterFlags>(GTK_FILE_FILTER_FILENAME | GTK_FILE_FILTER_DISPLAY_NAME);
+            info.filename = l.filename;
+            info.display_name = l.displayName;
+            if (current && static_cast<bool>(gtk_file_filter_filter(current, &info)) != l.listed) {
+                ADD_FAILURE() << l.filename;
+                kfgOnly = false;
+            }
+        }
         EXPECT_EQ(waitForFilename(c), existing);
         gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
     });

@@ -44,16 +44,6 @@ void saveShot(GtkWidget* window, const std::string& name) {
     g_object_unref(shot);
 }
 
-// The chooser reads folders in the background: waits (inside its loop) until `ready` holds.
-template <class Ready> bool waitUntil(Ready ready) {
-    for (int i = 0; i < 300; ++i) {
-        if (ready()) return true;
-        g_usleep(10000);
-        Application::processMessages();
-    }
-    return false;
-}
-
 std::string messageText(GtkWidget* dialog) {
     gchar* text = nullptr;
     g_object_get(dialog, "text", &text, nullptr);
@@ -106,7 +96,7 @@ TEST_F(FirstUse, DialogsOpenInThePresetFolderElseInTheWorkingFolder) {
         std::string folder;
         Application::onNextModal([&](GtkWidget* w) {
             GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
-            waitUntil([&] {
+            ::test::waitFor("the dialog to open in " + c.folder, [&] {
                 folder = takeString(gtk_file_chooser_get_current_folder(chooser));
                 return folder == c.folder;
             });
@@ -123,7 +113,7 @@ TEST_F(FirstUse, EnterInTheFirstSaveDialogSavesInTheWorkingFolder) {
     save.FileName = "YelkI.kfg";
     Application::onNextModal([&](GtkWidget* w) {
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
-        waitUntil([&] {
+        ::test::waitFor("the dialog to offer YelkI.kfg", [&] {
             return takeString(gtk_file_chooser_get_filename(chooser)) == path("YelkI.kfg");
         });
         saveShot(w, "first-save-dialog");
@@ -143,7 +133,9 @@ TEST_F(FirstUse, SaveDialogRefusesAReadOnlyFileAndStaysOpen) {
     bool stayedOpen = false;
     Application::onNextModal([&](GtkWidget* w) {
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
-        waitUntil([&] { return takeString(gtk_file_chooser_get_filename(chooser)) == target; });
+        ::test::waitFor("the dialog to offer " + target, [&] {
+            return takeString(gtk_file_chooser_get_filename(chooser)) == target;
+        });
         Application::onNextModal([&](GtkWidget* box) {
             message = messageText(box);
             saveShot(box, "read-only-refused");
@@ -151,7 +143,7 @@ TEST_F(FirstUse, SaveDialogRefusesAReadOnlyFileAndStaysOpen) {
         });
         gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
         // The chooser looks at the file in the background before it asks.
-        waitUntil([&] { return !message.empty(); });
+        ::test::waitFor("the read-only message", [&] { return !message.empty(); });
         ::test::pump();
         stayedOpen = gtk_widget_get_visible(w);
         gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
@@ -185,7 +177,9 @@ TEST_F(FirstUse, NamesThatAreNotUtf8ComeBackRaw) {
         std::string shownName, question;
         Application::onNextModal([&](GtkWidget* w) {
             GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
-            waitUntil([&] { return !takeString(gtk_file_chooser_get_filename(chooser)).empty(); });
+            ::test::waitFor("the dialog to offer a name", [&] {
+                return !takeString(gtk_file_chooser_get_filename(chooser)).empty();
+            });
             if (c.save) {
                 GtkWidget* entry = gtk_window_get_focus(GTK_WINDOW(w));
                 if (GTK_IS_ENTRY(entry)) shownName = gtk_entry_get_text(GTK_ENTRY(entry));
@@ -221,31 +215,64 @@ TEST_F(FirstUse, NamesThatAreNotUtf8ComeBackRaw) {
     EXPECT_EQ(fileContent(raw), "old");
 }
 
-TEST_F(FirstUse, LongMessagesWrapWithinTheScreen) {
-    std::string longPath = "/";
+// A characters' run that shapes into more glyphs than it has characters holds a glyph that is
+// not in the text: the hyphen Pango may add where it breaks a word.
+bool addsGlyphs(GtkLabel* label) {
+    PangoLayoutIter* iter = pango_layout_get_iter(gtk_label_get_layout(label));
+    bool added = false;
+    do {
+        if (PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter))
+            added = added || run->glyphs->num_glyphs > run->item->num_chars;
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
+    return added;
+}
+
+// However long the path, the box lies on the screen with the reason and its OK button; a path
+// too long for it loses its middle, and no break adds a hyphen that the name does not have.
+TEST_F(FirstUse, LongMessagesFitTheScreen) {
+    std::string hyphened = "/", plain = "/";
     for (int i = 0; i < 50; ++i)
-        longPath += "a-rather-long-folder-name-" + std::to_string(i) + "/";
-    longPath += "YelkI.kfg";
-    int width = 0, buttonRight = 0;
-    std::string shown;
-    Application::onNextModal([&](GtkWidget* w) {
-        ::test::pump();
-        saveShot(w, "long-message");
-        GtkAllocation a;
-        gtk_widget_get_allocation(w, &a);
-        width = a.width;
-        GtkWidget* ok = gtk_dialog_get_widget_for_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
-        gtk_widget_get_allocation(ok, &a);
-        buttonRight = a.x + a.width;
-        shown = messageText(w);
-        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
-    });
-    MessageBox("The settings file \"" + longPath + "\" could not be saved: No such file.", "ERROR");
-    const int screen = gdk_screen_get_width(gdk_screen_get_default());
-    EXPECT_GT(width, 0);
-    EXPECT_LE(width, screen);
-    EXPECT_LE(buttonRight, width); // the OK button is inside the box
-    EXPECT_NE(shown.find(longPath), std::string::npos);
+        hyphened += "a-rather-long-folder-name-" + std::to_string(i) + "/";
+    while (plain.size() < 4000)
+        plain += std::string(120, 'w') + "/"; // longer than a line: broken inside the name
+    for (const std::string& folder : {hyphened, plain}) {
+        const std::string longPath = folder + "YelkI.kfg";
+        SCOPED_TRACE(longPath.size());
+        const std::string reason = "\" could not be saved: No such file.";
+        GdkRectangle box{}, ok{};
+        std::string shown;
+        bool hyphens = true;
+        Application::onNextModal([&](GtkWidget* w) {
+            ::test::pump();
+            saveShot(w, "long-message-" + std::to_string(longPath.size()));
+            gtk_window_get_position(GTK_WINDOW(w), &box.x, &box.y);
+            gtk_window_get_size(GTK_WINDOW(w), &box.width, &box.height);
+            GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
+            gtk_widget_get_allocation(button, &ok);
+            shown = messageText(w);
+            GList* labels = gtk_container_get_children(
+                GTK_CONTAINER(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(w))));
+            hyphens = addsGlyphs(GTK_LABEL(labels->data));
+            g_list_free(labels);
+            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
+        });
+        MessageBox("The settings file \"" + longPath + reason, "ERROR");
+        GdkScreen* screen = gdk_screen_get_default();
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.x + box.width, gdk_screen_get_width(screen));
+        EXPECT_LE(box.y + box.height, gdk_screen_get_height(screen));
+        EXPECT_GT(ok.height, 0);
+        EXPECT_LE(ok.x + ok.width, box.width); // the OK button lies inside the box
+        EXPECT_LE(ok.y + ok.height, box.height);
+        EXPECT_EQ(shown.rfind("The settings file \"/", 0), 0u) << shown;
+        EXPECT_TRUE(g_str_has_suffix(shown.c_str(), ("YelkI.kfg" + reason).c_str())) << shown;
+        EXPECT_FALSE(hyphens);
+        if (longPath.size() > 3000) {
+            EXPECT_NE(shown.find("\xE2\x80\xA6"), std::string::npos);
+        }
+    }
 }
 
 // Confirming a dialog where the desktop's recent-files list has no folder yet (a new account)

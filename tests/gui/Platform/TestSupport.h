@@ -1,7 +1,16 @@
 #pragma once
-// Helpers shared by the platform tests: user input sent through GTK's own event path.
+// Helpers shared by the GUI test programs: a world of their own for every test, bounded waits,
+// and user input sent through GTK's own event path.
 
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "Platform/Platform.h"
 
@@ -11,6 +20,109 @@ inline void pump() {
     for (int i = 0; i < 5; ++i)
         plat::Application::processMessages();
 }
+
+// How long a helper waits for a window, a dialog or a folder listing: far more than any of them
+// takes on a busy machine or under the sanitizers, far less than the limit of a whole test.
+constexpr int waitLimitMs = 20000;
+
+// Lets the toolkit run until `ready` holds. Past `limitMs` the test fails with a message that
+// names `what`, and the result is false: the caller gives up rather than go on as if it had
+// succeeded.
+template <class Ready> bool waitFor(const std::string& what, Ready ready, int limitMs = waitLimitMs) {
+    const gint64 end = g_get_monotonic_time() + gint64{limitMs} * 1000;
+    for (;;) {
+        if (ready()) return true;
+        if (g_get_monotonic_time() > end) {
+            ADD_FAILURE() << "Gave up after " << limitMs / 1000.0 << " s waiting for " << what
+                          << ".";
+            return false;
+        }
+        plat::Application::processMessages();
+        g_usleep(10000);
+    }
+}
+
+// Every test of a GUI test program runs in a world of its own: home, configuration, data and
+// cache folders that are empty when it starts (the data folder not even made, as for a new
+// account) and an empty working folder, all in one temporary folder that goes at the end of
+// the run. So the user's own settings (a file chooser that GTK has set to a typed path, say)
+// cannot change a test, and whatever a test writes lands nowhere else. A test that is still
+// running after `hangLimitSeconds` (a window that nobody answers) ends the program with a
+// message that names it, instead of waiting for ever.
+class TestWorld : public ::testing::EmptyTestEventListener {
+  public:
+    // Call before GTK is initialised: GLib reads these folders once.
+    static void install(unsigned hangLimitSeconds = 120) {
+        gchar* root = g_dir_make_tmp("yelk-gui-world-XXXXXX", nullptr);
+        if (!root) {
+            std::perror("yelk-gui-world");
+            std::exit(1);
+        }
+        auto* world = new TestWorld(root, hangLimitSeconds);
+        g_free(root);
+        g_setenv("HOME", world->home_.c_str(), TRUE);
+        g_setenv("XDG_CONFIG_HOME", (world->home_ / ".config").c_str(), TRUE);
+        g_setenv("XDG_DATA_HOME", (world->home_ / ".local/share").c_str(), TRUE);
+        g_setenv("XDG_CACHE_HOME", (world->home_ / ".cache").c_str(), TRUE);
+        std::signal(SIGALRM, hung);
+        ::testing::UnitTest::GetInstance()->listeners().Append(world); // gtest owns it
+        world->fresh();
+    }
+
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        fresh();
+        std::snprintf(hungMessage(), messageSize,
+                      "\n[  HUNG    ] %s.%s was still running after %u s: a window or a dialog "
+                      "waited for an answer that never came.\n",
+                      info.test_suite_name(), info.name(), hangLimit_);
+        alarm(hangLimit_);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        alarm(0);
+        // A file dialog adds the chosen file to the recent-files list, which GTK writes a
+        // moment later: written now, it does not land in the next test's empty folders.
+        if (gdk_display_get_default()) {
+            plat::Application::processMessages();
+            g_signal_emit_by_name(gtk_recent_manager_get_default(), "changed");
+        }
+    }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override {
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+  private:
+    TestWorld(const std::filesystem::path& root, unsigned hangLimit)
+        : root_(root), home_(root / "home"), work_(root / "work"), hangLimit_(hangLimit) {}
+
+    void fresh() {
+        std::error_code ignored;
+        std::filesystem::current_path(root_, ignored);
+        for (const auto& folder : {home_, work_}) {
+            std::filesystem::remove_all(folder, ignored);
+            std::filesystem::create_directories(folder, ignored);
+        }
+        std::filesystem::current_path(work_, ignored);
+    }
+
+    static constexpr std::size_t messageSize = 512;
+    static char* hungMessage() {
+        static char message[messageSize] = "\n[  HUNG    ] A test hung.\n";
+        return message;
+    }
+    static void hung(int) {
+        const char* message = hungMessage();
+        std::size_t length = 0;
+        while (message[length])
+            ++length;
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, length);
+        _exit(124);
+    }
+
+    std::filesystem::path root_, home_, work_;
+    unsigned hangLimit_;
+};
 
 // The GtkLabel that shows a TLabel's text: the label's widget, or the one inside it when the text
 // has a window of its own.

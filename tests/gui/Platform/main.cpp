@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Application.h"
+#include "TestSupport.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    test::TestWorld::install();
     plat::Application::init(argc, argv);
     plat::Application::setTitle("platform_tests");
     return RUN_ALL_TESTS();
