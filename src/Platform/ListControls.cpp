@@ -152,6 +152,8 @@ void TComboBox::buildWidget() {
         connectFirst(s.widget, s.name, G_CALLBACK(reachedThunk), this);
     // Code may open the list too.
     connectFirst(combo_, "popup", G_CALLBACK(popupThunk), this);
+    if (GtkWidget* button = arrowButton(combo_))
+        connectFirst(button, "button-press-event", G_CALLBACK(arrowPressThunk), this);
     showArrow();
 }
 
@@ -294,8 +296,17 @@ gboolean TComboBox::reachedThunk(GtkWidget*, GdkEvent*, gpointer data) {
     return FALSE;
 }
 
+// Opening the list ends the typing, before the list is shown: it then opens at the item that
+// the text names, and no change of the active row reaches a list that is already up.
 void TComboBox::popupThunk(GtkComboBox*, gpointer data) {
-    static_cast<TComboBox*>(data)->handOver();
+    auto* self = static_cast<TComboBox*>(data);
+    self->handOver();
+    self->takeTypedText();
+}
+
+gboolean TComboBox::arrowPressThunk(GtkWidget*, GdkEventButton*, gpointer data) {
+    static_cast<TComboBox*>(data)->takeTypedText();
+    return FALSE;
 }
 
 void TComboBox::setColor(TColor color) {
@@ -386,7 +397,7 @@ void TComboBox::popupShownThunk(GObject* obj, GParamSpec*, gpointer data) {
     gboolean shown = FALSE;
     g_object_get(obj, "popup-shown", &shown, NULL);
     if (!shown) return;
-    // Opening the list ends the typing: the list opens at the item that the text names.
+    // Where the list opened by a way that came past neither handler above.
     self->takeTypedText();
     self->pickedInList_ = false;
     const bool cut = self->fitList();

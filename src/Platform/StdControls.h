@@ -138,6 +138,7 @@ class TComboBox : public TControl {
     static void comboChangedThunk(GtkComboBox*, gpointer);
     static void entryChangedThunk(GtkEditable*, gpointer);
     static gboolean focusOutThunk(GtkWidget*, GdkEventFocus*, gpointer);
+    static gboolean arrowPressThunk(GtkWidget*, GdkEventButton*, gpointer);
     static void activateThunk(GtkEntry*, gpointer);
     static void popupShownThunk(GObject*, GParamSpec*, gpointer);
     static void rowPickedThunk(GtkMenuItem*, gpointer);

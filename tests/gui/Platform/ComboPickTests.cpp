@@ -186,8 +186,7 @@ TEST_F(ComboPickTest, OpenListHighlightsTheSelectedRowInView) {
         if (c.selected >= 0) {
             EXPECT_TRUE(rowInView(menu, c.selected)) << c.selected;
         }
-        gtk_combo_box_popdown(GTK_COMBO_BOX(box.Widget()));
-        test::pump();
+        closeList(box.Widget());
         EXPECT_TRUE(picked.empty());
     }
 
@@ -202,8 +201,7 @@ TEST_F(ComboPickTest, OpenListHighlightsTheSelectedRowInView) {
         EXPECT_EQ(highlighted(menuOf(box.Widget())), row) << typed;
         EXPECT_EQ(box.ItemIndex(), row) << typed;
         EXPECT_EQ(box.Text(), names[static_cast<std::size_t>(row)]) << typed;
-        gtk_combo_box_popdown(GTK_COMBO_BOX(box.Widget()));
-        test::pump();
+        closeList(box.Widget());
     }
     EXPECT_EQ(picked, std::vector<int>{3});
 }

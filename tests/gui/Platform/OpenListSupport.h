@@ -23,6 +23,15 @@ inline GtkWidget* rowOf(GtkWidget* menu, int row) {
     return w;
 }
 
+// Closes the open list of `combo` and waits until the X server has taken the list's grab and
+// window away: a list opened again at once would otherwise meet the unmapping of the old one,
+// which GTK takes for a broken grab, and close.
+inline void closeList(GtkWidget* combo) {
+    gtk_combo_box_popdown(GTK_COMBO_BOX(combo));
+    gdk_display_sync(gdk_display_get_default());
+    pump();
+}
+
 // The row the open list highlights, -1 for none.
 inline int highlighted(GtkWidget* menu) {
     GtkWidget* active = GTK_MENU_SHELL(menu)->active_menu_item;
