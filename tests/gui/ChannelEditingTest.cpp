@@ -549,11 +549,8 @@ TEST_F(ChannelEditing, SwitchNamesAreStoredAsTyped) {
             EXPECT_EQ(settings.switchName[other], before.switchName[other]);
         }
 
-        const std::string file = path("switches" + std::to_string(saves++) + ".kfg");
-        ChooseFile(file);
-        YelkBox->SpeedButton6->Click();
-        std::ifstream in(file, std::ios::binary);
-        const std::string saved((std::istreambuf_iterator<char>(in)), {});
+        const std::string saved =
+            saveWithButton(path("switches" + std::to_string(saves++) + ".kfg"));
         ASSERT_EQ(saved.size(), 1024u);
         std::string field = c.stored + '\0';
         field.append(16 - field.size(), '\xFF');

@@ -23,16 +23,8 @@ class ComboPick : public Editor {
   protected:
     // Loads a file made from the defaults with `change`, as the open dialog would.
     template <class F> void load(F change) {
-        const TSettings kept = settings;
-        ZeroFillModel();
-        SetDefaults();
-        change(settings);
-        const TSettingsImage image = imageOf(settings);
-        settings = kept;
         const std::string name = path("loaded.kfg");
-        std::ofstream(name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(image.data()),
-                   static_cast<std::streamsize>(image.size()));
+        writeSettingsFile(name, change);
         loaddata(name);
         settle();
     }

@@ -14,7 +14,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -29,6 +31,20 @@ inline TSettingsImage imageOf(const TSettings& s) {
     FillSDdata();
     settings = kept;
     return settingsImage;
+}
+
+// Writes a settings file made from the defaults with `change(TSettings&)` applied; the editor's
+// settings stay as they were.
+template <class F> void writeSettingsFile(const std::string& name, F change) {
+    const TSettings kept = settings;
+    ZeroFillModel();
+    SetDefaults();
+    change(settings);
+    const TSettingsImage image = imageOf(settings);
+    settings = kept;
+    std::ofstream(name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()),
+               static_cast<std::streamsize>(image.size()));
 }
 
 // The text of a message box shown by the editor.
@@ -129,6 +145,14 @@ class Editor : public ::testing::Test {
     }
 
     std::string path(const std::string& leaf) const { return (dir / leaf).string(); }
+
+    // Saves through the Save button and its dialog under `file`, and returns the bytes saved.
+    std::string saveWithButton(const std::string& file) {
+        ChooseFile(file);
+        YelkBox->SpeedButton6->Click();
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
 
     std::unique_ptr<WindowSet> windows;
     std::filesystem::path dir;

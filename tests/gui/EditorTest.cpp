@@ -332,10 +332,7 @@ TEST_F(Editor, RenamedNamesAreSavedAsWholeCharacters) {
         EXPECT_EQ(settings.memoryName[1].view(), c.stored);
 
         const std::string file = path("names" + std::to_string(saves++) + ".kfg");
-        ChooseFile(file);
-        YelkBox->SpeedButton6->Click();
-        std::ifstream in(file, std::ios::binary);
-        const std::string saved((std::istreambuf_iterator<char>(in)), {});
+        const std::string saved = saveWithButton(file);
         ASSERT_EQ(saved.size(), 1024u);
         std::string field = c.stored + '\0';
         field.append(16 - field.size(), '\xFF');

@@ -18,25 +18,12 @@ std::vector<std::string> items(const plat::TComboBox& box) {
     return box.Items();
 }
 
-// A settings file made from the defaults with `change` applied.
-template <class F> void writeSettings(const std::string& name, F change) {
-    const TSettings kept = settings;
-    ZeroFillModel();
-    SetDefaults();
-    change(settings);
-    const TSettingsImage image = imageOf(settings);
-    settings = kept;
-    std::ofstream out(name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(image.data()),
-              static_cast<std::streamsize>(image.size()));
-}
-
 class Options : public Editor {
   protected:
     // Loads a file made from the defaults with `change`, as the open dialog would.
     template <class F> void load(F change) {
         const std::string name = path("options" + std::to_string(++files) + ".kfg");
-        writeSettings(name, change);
+        writeSettingsFile(name, change);
         loaddata(name);
         settle();
     }
