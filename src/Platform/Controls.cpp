@@ -506,6 +506,7 @@ void TSpeedButton::Click() {
 }
 
 void TSpeedButton::userClicked() {
+    TComboBox::TakeTypingAnywhere();
     bool newDown = false;
     if (groupIndex_ != 0) newDown = down_ ? !allowAllUp_ : true;
     if (newDown && !down_) releaseGroup();

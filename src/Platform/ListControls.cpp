@@ -351,6 +351,17 @@ void TComboBox::entryChangedThunk(GtkEditable*, gpointer data) {
     // A picked item writes its text first; the combo's own handler reports the pick.
     if (gtk_combo_box_get_active(GTK_COMBO_BOX(self->combo_)) >= 0) return;
     self->typed_ = true;
+    typing_ = self;
+}
+
+TComboBox* TComboBox::typing_ = nullptr;
+
+TComboBox::~TComboBox() {
+    if (typing_ == this) typing_ = nullptr;
+}
+
+void TComboBox::TakeTypingAnywhere() {
+    if (TComboBox* box = typing_) box->takeTypedText();
 }
 
 gboolean TComboBox::focusOutThunk(GtkWidget*, GdkEventFocus*, gpointer data) {
@@ -365,6 +376,7 @@ void TComboBox::activateThunk(GtkEntry*, gpointer data) {
 // A stray key must not reach the settings: only a text that names an item is taken, and the box
 // never goes on showing a text that its selection does not stand for.
 void TComboBox::takeTypedText() {
+    if (typing_ == this) typing_ = nullptr;
     if (!typed_ || !combo_) return;
     typed_ = false;
     const std::string text = Text();

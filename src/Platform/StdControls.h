@@ -128,10 +128,18 @@ class TComboBox : public TControl {
     void setColor(TColor color) override;
     void SetFocus() override;
     TNotifyEvent OnChange;
+    ~TComboBox() override;
+
+    // Takes the text typed into whichever box the user is typing in, as leaving its field would.
+    // A click on a control that takes no focus (a speed button) keeps the focus in the field:
+    // the click must still act on what the window shows.
+    static void TakeTypingAnywhere();
 
   private:
     void applyStyle() override;
     void buildWidget() override;
+    // The box with typed text not yet taken, if any.
+    static TComboBox* typing_;
     // The text field's text, kept here until the widget is built.
     void showText(const std::string& text);
     void showArrow();

@@ -117,6 +117,29 @@ TEST_F(ComboPick, TypedChannelCount) {
     }
 }
 
+// A speed button takes no focus, so the field keeps it: a click on one still acts on the count
+// the box shows, not on the count stored before the typing.
+TEST_F(ComboPick, TypedCountReachesTheReportButton) {
+    Start();
+    plat::TComboBox& count = *YelkBox->ComboBox4;
+    GtkWidget* field = gtk_bin_get_child(GTK_BIN(count.Widget()));
+    count.SetFocus();
+    gtk_editable_delete_text(GTK_EDITABLE(field), 0, -1);
+    gint at = 0;
+    gtk_editable_insert_text(GTK_EDITABLE(field), "4", -1, &at);
+    std::string page;
+    OnModal([&](GtkWidget*) {
+        settle();
+        page = PrintBox->IpHtmlPanel1.Html();
+        PrintBox->BitBtn1.Click();
+    });
+    YelkBox->SpeedButton7->Click();
+    EXPECT_EQ(settings.deviceOptions.channelCount, 4);
+    EXPECT_EQ(rows(*YelkBox->ListBox1).size(), 4u);
+    EXPECT_NE(page.find("Audio-Channel 3 ("), std::string::npos);
+    EXPECT_EQ(page.find("Audio-Channel 4 ("), std::string::npos);
+}
+
 // The long lists open at the item shown, highlighted; with YELK_SHOT_DIR set each is saved.
 TEST_F(ComboPick, LongListsOpenAtTheItemShown) {
     Start();
