@@ -124,15 +124,24 @@ class Editor : public ::testing::Test {
             GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
             const std::filesystem::path p(path);
             gtk_file_chooser_set_current_folder(chooser, p.parent_path().c_str());
-            if (gtk_file_chooser_get_action(chooser) == GTK_FILE_CHOOSER_ACTION_SAVE)
-                gtk_file_chooser_set_current_name(chooser, p.filename().c_str());
-            else
-                gtk_file_chooser_set_filename(chooser, path.c_str());
-            // The chooser loads folders in the background.
+            auto show = [&] {
+                if (gtk_file_chooser_get_action(chooser) == GTK_FILE_CHOOSER_ACTION_SAVE)
+                    gtk_file_chooser_set_current_name(chooser, p.filename().c_str());
+                else
+                    gtk_file_chooser_set_filename(chooser, path.c_str());
+            };
+            show();
+            // The chooser loads folders in the background, and now and then drops a file to
+            // select that arrives while it does: the file is asked for again every two seconds.
+            gint64 again = g_get_monotonic_time() + 2 * G_USEC_PER_SEC;
             const bool shown = ::test::waitFor("the file dialog to show " + path, [&] {
                 gchar* chosen = gtk_file_chooser_get_filename(chooser);
                 const bool ready = chosen && path == chosen;
                 g_free(chosen);
+                if (!ready && g_get_monotonic_time() > again) {
+                    show();
+                    again = g_get_monotonic_time() + 2 * G_USEC_PER_SEC;
+                }
                 return ready;
             });
             if (!shown) {
