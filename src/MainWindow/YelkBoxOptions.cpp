@@ -336,33 +336,10 @@ void TYelkBox::OptionFlagChange(std::size_t box) {
     coming->Show();
 }
 
-namespace {
-
-gboolean presentRoutingWindow(GtkWidget* mainWindow, GdkEvent*, gpointer) {
-    g_signal_handlers_disconnect_by_func(mainWindow,
-                                         reinterpret_cast<gpointer>(presentRoutingWindow), nullptr);
-    if (IRouteBox && IRouteBox->Visible()) gtk_window_present(IRouteBox->Window());
-    return FALSE;
-}
-
-} // namespace
-
 void TYelkBox::CheckBox1Change(plat::TObject*) {
     const bool checked = CheckBox1->Checked();
     settings.deviceOptions.irRoutingEnabled = checked ? 1 : 0;
     IRouteBox->setVisible(checked);
-    if (!checked) return;
-    // The main window maps after its show handler, which loads the file named on the command
-    // line: a routing window shown by that load would lie under it. It comes to the front once
-    // the main window is up.
-    GtkWidget* mainWindow = GTK_WIDGET(Window());
-    if (gtk_widget_get_mapped(mainWindow)) {
-        gtk_window_present(IRouteBox->Window());
-    } else {
-        g_signal_handlers_disconnect_by_func(
-            mainWindow, reinterpret_cast<gpointer>(presentRoutingWindow), nullptr);
-        g_signal_connect_after(mainWindow, "map-event", G_CALLBACK(presentRoutingWindow), nullptr);
-    }
 }
 
 void TYelkBox::Image41DblClick(plat::TObject*) {

@@ -137,6 +137,14 @@ void TForm::setVisible(bool visible) {
         if (!visible_) return;
         gtk_widget_show(window_);
         shownOnce_ = true;
+        // A form shown while the main form is not on screen yet (by the main form's show
+        // handler) would lie under it once that maps: it comes to the front then.
+        const TForm* main = Application::mainForm();
+        if (main && main != this && !gtk_widget_get_mapped(main->window_)) {
+            const gulong id = g_signal_connect_after(main->window_, "map-event",
+                                                     G_CALLBACK(mainMappedThunk), this);
+            plumbing_.push_back({main->window_, id});
+        }
     } else if (modal_) {
         gtk_widget_hide(window_);
         visible_ = false;
@@ -227,6 +235,14 @@ void TForm::sizeThunk(GtkWidget*, GtkAllocation* a, gpointer data) {
     self->clientWidth_ = self->width_ = a->width;
     self->clientHeight_ = self->height_ = a->height;
     self->raise(self->OnResize);
+}
+
+gboolean TForm::mainMappedThunk(GtkWidget* mainWindow, GdkEvent*, gpointer data) {
+    auto* self = static_cast<TForm*>(data);
+    g_signal_handlers_disconnect_by_func(mainWindow, reinterpret_cast<gpointer>(mainMappedThunk),
+                                         self);
+    if (self->visible_) gtk_window_present(GTK_WINDOW(self->window_));
+    return FALSE;
 }
 
 void TForm::realizeThunk(GtkWidget* w, gpointer data) {

@@ -115,6 +115,7 @@ class TForm : public TWinControl {
     static gboolean keyThunk(GtkWidget*, GdkEventKey*, gpointer);
     static void sizeThunk(GtkWidget*, GtkAllocation*, gpointer);
     static void realizeThunk(GtkWidget*, gpointer);
+    static gboolean mainMappedThunk(GtkWidget*, GdkEvent*, gpointer);
 
     GtkWidget* window_ = nullptr;
     GtkWidget* box_ = nullptr; // event box behind the client area (background colour)
