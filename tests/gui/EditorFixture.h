@@ -123,16 +123,16 @@ class Editor : public ::testing::Test {
             }
             GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
             const std::filesystem::path p(path);
-            gtk_file_chooser_set_current_folder(chooser, p.parent_path().c_str());
             auto show = [&] {
+                gtk_file_chooser_set_current_folder(chooser, p.parent_path().c_str());
                 if (gtk_file_chooser_get_action(chooser) == GTK_FILE_CHOOSER_ACTION_SAVE)
                     gtk_file_chooser_set_current_name(chooser, p.filename().c_str());
                 else
                     gtk_file_chooser_set_filename(chooser, path.c_str());
             };
             show();
-            // The chooser loads folders in the background, and now and then drops a file to
-            // select that arrives while it does: the file is asked for again every two seconds.
+            // The chooser takes a folder in the background, and now and then drops a folder or a
+            // file asked for meanwhile: both are asked for again every two seconds.
             gint64 again = g_get_monotonic_time() + 2 * G_USEC_PER_SEC;
             const bool shown = ::test::waitFor("the file dialog to show " + path, [&] {
                 gchar* chosen = gtk_file_chooser_get_filename(chooser);
@@ -145,6 +145,12 @@ class Editor : public ::testing::Test {
                 return ready;
             });
             if (!shown) {
+                gchar* chosen = gtk_file_chooser_get_filename(chooser);
+                gchar* folder = gtk_file_chooser_get_current_folder(chooser);
+                ADD_FAILURE() << "The dialog showed " << (chosen ? chosen : "no file") << " in "
+                              << (folder ? folder : "no folder") << ".";
+                g_free(chosen);
+                g_free(folder);
                 gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
                 return;
             }
