@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "MainWindow/Artwork.h"
+#include "Pictures/Artwork.h"
 
 namespace yelk::art {
 
@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     const std::string path = argv[1], temporary = path + ".new";
     {
         std::ofstream out(temporary);
-        out << "// Made by draw_artwork from the drawing code in src/MainWindow/Artwork.cpp.\n"
-               "#include \"MainWindow/Artwork.h\"\n\nnamespace yelk::art {\n\nnamespace {\n\n";
+        out << "// Made by draw_artwork from the drawing code in src/Pictures/Artwork.cpp.\n"
+               "#include \"Pictures/Artwork.h\"\n\nnamespace yelk::art {\n\nnamespace {\n\n";
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             GdkPixbuf* p = drawn[i].second.get();
             const int w = gdk_pixbuf_get_width(p), h = gdk_pixbuf_get_height(p);

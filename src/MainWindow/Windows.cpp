@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "MainWindow/Artwork.h"
+#include "Pictures/Artwork.h"
 
 namespace yelk {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "LanguageTexts/LanguageTexts.h"
-#include "MainWindow/Artwork.h"
+#include "Pictures/Artwork.h"
 #include "SettingsFile/Settings.h"
 
 namespace yelk {

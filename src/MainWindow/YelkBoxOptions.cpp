@@ -6,7 +6,7 @@
 #include <charconv>
 #include <string>
 
-#include "MainWindow/Artwork.h"
+#include "Pictures/Artwork.h"
 #include "RouteIt/IRouteBox.h"
 #include "SettingsFile/Settings.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "MainWindow/Artwork.h"
+#include "Pictures/Artwork.h"
 #include "SettingsFile/Settings.h"
 
 namespace yelk {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MainWindow/Artwork.h"
+#include "Pictures/Artwork.h"
 #include "SettingsFile/Settings.h"
 
 namespace yelk {

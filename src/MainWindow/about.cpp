@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "MainWindow/Artwork.h"
+#include "Pictures/Artwork.h"
 
 namespace yelk {
 

@@ -1,6 +1,6 @@
 #include "PrintIt/PrintBox.h"
 
-#include "MainWindow/Artwork.h"
+#include "Pictures/Artwork.h"
 #include "MainWindow/YelkBox.h"
 #include "PrintIt/ReportText.h"
 

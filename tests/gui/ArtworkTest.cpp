@@ -2,7 +2,7 @@
 // With YELK_ARTWORK_DIR set, every picture is also written there as a PNG (4x, nearest
 // neighbour) together with 1:1 contact sheets on the window's dark and light backgrounds.
 
-#include "MainWindow/Artwork.h"
+#include "Pictures/Artwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MainWindow/Artwork.h"
+#include "Pictures/Artwork.h"
 
 #include <algorithm>
 #include <cmath>
