@@ -20,7 +20,6 @@ struct AppState {
     std::string title;
     std::string lastError;
     bool errorsSuppressed = false;
-    int modalDepth = 0;
     std::function<void(GtkWidget*)> nextModal;
 };
 
@@ -112,10 +111,8 @@ void Application::showException(const std::string& message) {
     gtk_window_set_title(GTK_WINDOW(dialog), state().title.c_str());
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     gtk_widget_show_all(dialog);
-    enterModal();
     modalShown(dialog);
     gtk_dialog_run(GTK_DIALOG(dialog));
-    leaveModal();
     gtk_widget_destroy(dialog);
 }
 
@@ -146,16 +143,6 @@ void Application::modalShown(GtkWidget* window) {
     g_object_ref(window);
     // Runs from inside the nested loop, once the window has been mapped and drawn.
     g_timeout_add(30, runPendingModal, p);
-}
-
-int Application::modalDepth() {
-    return state().modalDepth;
-}
-void Application::enterModal() {
-    ++state().modalDepth;
-}
-void Application::leaveModal() {
-    --state().modalDepth;
 }
 
 } // namespace plat

@@ -60,10 +60,6 @@ class Application {
     // --- used inside the layer ---
     // Called by every modal loop right after its window is shown.
     static void modalShown(GtkWidget* window);
-    // Number of modal loops currently running.
-    static int modalDepth();
-    static void enterModal();
-    static void leaveModal();
 };
 
 } // namespace plat

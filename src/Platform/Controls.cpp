@@ -1,10 +1,11 @@
-// Containers, texts, buttons, pictures and range controls.
+#include "Platform/Controls.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "Platform/Application.h"
 #include "Platform/Form.h"
-#include "Platform/StdControls.h"
+#include "Platform/ListControls.h"
 
 namespace plat {
 
@@ -30,14 +31,6 @@ void TPanel::buildWidget() {
     setClientArea(fixed);
     attach(box);
     connectClicks(box);
-}
-
-void TPanel::SetBounds(int left, int top, int width, int height) {
-    TControl::SetBounds(left, top, width, height);
-}
-
-void TPanel::setColor(TColor color) {
-    TControl::setColor(color);
 }
 
 // ---- TGroupBox ----
@@ -226,14 +219,6 @@ void TEdit::setAlignment(float xalign) {
     gtk_entry_set_alignment(GTK_ENTRY(entry_), xalign);
 }
 
-void TEdit::SelectAll() {
-    gtk_editable_select_region(GTK_EDITABLE(entry_), 0, -1);
-}
-
-void TEdit::setColor(TColor color) {
-    TControl::setColor(color);
-}
-
 void TEdit::changedThunk(GtkEditable*, gpointer data) {
     auto* self = static_cast<TEdit*>(data);
     self->raise(self->OnChange);
@@ -266,10 +251,7 @@ void TCheckBox::applyStyle() {
         gtk_widget_modify_fg(label_, GTK_STATE_ACTIVE, nullptr);
         return;
     }
-    GdkColor g{};
-    g.red = static_cast<guint16>(RedOf(FontColor()) * 257);
-    g.green = static_cast<guint16>(GreenOf(FontColor()) * 257);
-    g.blue = static_cast<guint16>(BlueOf(FontColor()) * 257);
+    const GdkColor g = ToGdkColor(FontColor());
     gtk_widget_modify_fg(label_, GTK_STATE_ACTIVE, &g);
 }
 
@@ -358,10 +340,6 @@ void TButton::Click() {
     if (Enabled() && Visible()) gtk_button_clicked(GTK_BUTTON(Widget()));
 }
 
-void TButton::applyStyle() {
-    TControl::applyStyle();
-}
-
 void TButton::clickedThunk(GtkButton*, gpointer data) {
     auto* self = static_cast<TButton*>(data);
     // The form's result is set first, so OnClick may still change it; the modal loop ends when
@@ -447,8 +425,8 @@ void TSpeedButton::setFlat(bool flat) {
 
 void TSpeedButton::setCaption(const std::string& caption) {
     // Most speed buttons show a picture only and paint it themselves: a box, an alignment and an
-    // image per button would cost the editor's start-up a few milliseconds. The first caption
-    // brings them, with the picture beside the text.
+    // image per button would cost a window of many buttons a few milliseconds of its start-up.
+    // The first caption brings them, with the picture beside the text.
     if (!label_) {
         if (caption.empty()) return;
         GtkWidget* align = gtk_alignment_new(0.5, 0.5, 0, 0);
@@ -489,10 +467,7 @@ void TSpeedButton::setColor(TColor color) {
     TControl::setColor(color);
     // The colour shows on the button face in every state.
     if (!IsSymbolic(color)) {
-        GdkColor g{};
-        g.red = static_cast<guint16>(RedOf(color) * 257);
-        g.green = static_cast<guint16>(GreenOf(color) * 257);
-        g.blue = static_cast<guint16>(BlueOf(color) * 257);
+        const GdkColor g = ToGdkColor(color);
         gtk_widget_modify_bg(button_, GTK_STATE_ACTIVE, &g);
         gtk_widget_modify_bg(button_, GTK_STATE_PRELIGHT, &g);
     } else {
@@ -599,7 +574,7 @@ gboolean TSpeedButton::exposeThunk(GtkWidget* button, GdkEventExpose* e, gpointe
     const int w = gdk_pixbuf_get_width(shown.get()), h = gdk_pixbuf_get_height(shown.get());
     // Placed and cut as GTK's image in a centring box was: the box is as large as the picture
     // but no higher than the face, and starts at the face's left edge when the picture is wider
-    // (the zone pictures are drawn to line up with the wires that way).
+    // (pictures wider than their button are drawn to line up with their neighbours that way).
     const int boxHeight = std::min(h, face.height);
     const GdkRectangle box{face.x + std::max(0, (face.width - w) / 2),
                            face.y + (face.height - boxHeight) / 2, w, boxHeight};
@@ -970,10 +945,6 @@ void TSpinEdit::setValue(int value) {
         gtk_spin_button_set_value(GTK_SPIN_BUTTON(spin_), value);
     }
     raise(OnChange);
-}
-
-void TSpinEdit::setColor(TColor color) {
-    TControl::setColor(color);
 }
 
 void TSpinEdit::valueChangedThunk(GtkSpinButton* s, gpointer data) {

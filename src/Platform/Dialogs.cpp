@@ -40,11 +40,18 @@ GtkWindow* parentWindow(TForm* owner) {
 
 int runDialog(GtkWidget* dialog) {
     gtk_widget_show_all(dialog);
-    Application::enterModal();
     Application::modalShown(dialog);
-    int response = gtk_dialog_run(GTK_DIALOG(dialog));
-    Application::leaveModal();
-    return response;
+    return gtk_dialog_run(GTK_DIALOG(dialog));
+}
+
+// Runs a message dialog with `caption` as title until it is closed.
+void showMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& caption,
+                       const std::string& text) {
+    GtkWidget* dialog = newMessageDialog(parent, type, text);
+    gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
+    if (!parent) gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    runDialog(dialog);
+    gtk_widget_destroy(dialog);
 }
 
 bool hasExtension(const std::string& path) {
@@ -225,15 +232,6 @@ GtkWidget* newMessageDialog(GtkWindow* parent, GtkMessageType type, const std::s
     return dialog;
 }
 
-void showMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& caption,
-                       const std::string& text) {
-    GtkWidget* dialog = newMessageDialog(parent, type, text);
-    gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
-    if (!parent) gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
-    runDialog(dialog);
-    gtk_widget_destroy(dialog);
-}
-
 bool TFileDialog::run(bool save) {
     GtkWidget* dialog = gtk_file_chooser_dialog_new(
         Title.empty() ? (save ? "Save" : "Open") : Title.c_str(), parentWindow(owner_),
@@ -319,10 +317,6 @@ int MessageBox(const std::string& text, const std::string& caption, int) {
     runDialog(dialog);
     gtk_widget_destroy(dialog);
     return IDOK;
-}
-
-void ShowMessage(const std::string& text) {
-    MessageBox(text, Application::title());
 }
 
 } // namespace plat

@@ -51,9 +51,6 @@ class TSaveDialog : public TFileDialog {
 // included, so that it never grows wider than the screen; a text too tall for half the screen
 // loses the middle of its longest word (a path). Text that is not UTF-8 is repaired.
 GtkWidget* newMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& text);
-// Runs such a dialog with `caption` as title until it is closed.
-void showMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& caption,
-                       const std::string& text);
 
 // Message box buttons; only a single OK button is offered.
 constexpr int MB_OK = 0;
@@ -61,7 +58,5 @@ constexpr int IDOK = 1;
 
 // A modal message box with `caption` as title and one OK button; returns IDOK.
 int MessageBox(const std::string& text, const std::string& caption, int buttons = MB_OK);
-// A message box titled with the application's title.
-void ShowMessage(const std::string& text);
 
 } // namespace plat

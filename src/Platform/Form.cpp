@@ -3,7 +3,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "Platform/Application.h"
-#include "Platform/StdControls.h"
+#include "Platform/Controls.h"
 
 namespace plat {
 
@@ -121,10 +121,6 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     if (width >= 0 && height >= 0) setClientSize(width, height);
 }
 
-void TForm::setColor(TColor color) {
-    TControl::setColor(color);
-}
-
 void TForm::setVisible(bool visible) {
     if (visible == visible_) return;
     if (visible) {
@@ -164,7 +160,6 @@ int TForm::ShowModal() {
     if (main && main != this) gtk_window_set_transient_for(GTK_WINDOW(window_), main->Window());
     gtk_window_set_modal(GTK_WINDOW(window_), TRUE);
     setVisible(true);
-    Application::enterModal();
     loop_ = g_main_loop_new(nullptr, FALSE);
     Application::modalShown(window_);
     for (;;) {
@@ -181,7 +176,6 @@ int TForm::ShowModal() {
     }
     g_main_loop_unref(loop_);
     loop_ = nullptr;
-    Application::leaveModal();
     gtk_window_set_modal(GTK_WINDOW(window_), FALSE);
     gtk_widget_hide(window_);
     visible_ = false;

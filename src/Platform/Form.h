@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Platform/Control.h"
+#include "Platform/ControlBase.h"
 #include "Platform/GObjectRef.h"
 
 namespace plat {
@@ -102,8 +102,6 @@ class TForm : public TWinControl {
     void setCancelButton(TButton* b) { cancelButton_ = b; }
     TButton* DefaultButton() const { return defaultButton_; }
     TButton* CancelButton() const { return cancelButton_; }
-
-    void setColor(TColor color) override;
 
     TNotifyEvent OnShow;   // each time the form becomes visible
     TCloseEvent OnClose;   // on every way of closing

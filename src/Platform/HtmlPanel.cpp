@@ -9,6 +9,8 @@ namespace {
 // HTML font sizes 1..7 relative to size 3. Size 1 stays large enough to read on screen.
 constexpr double sizeScale[] = {0.7, 0.8, 1.0, 1.15, 1.4, 1.8, 2.6};
 
+constexpr const char* family = "DejaVu Serif";
+
 } // namespace
 
 THtmlPanel::THtmlPanel(TWinControl* parent) : TControl(parent) {
@@ -49,10 +51,6 @@ void THtmlPanel::buildWidget() {
     if (!html_.empty()) render();
 }
 
-void THtmlPanel::SetBounds(int left, int top, int width, int height) {
-    TControl::SetBounds(left, top, width, height);
-}
-
 void THtmlPanel::setDefaultFontSize(int points) {
     defaultSize_ = points;
     rendered_ = false;
@@ -88,15 +86,12 @@ void THtmlPanel::render() {
     for (const HtmlRun& r : ParseHtml(html_)) {
         GtkTextTag* tag = gtk_text_buffer_create_tag(buffer, nullptr, NULL);
         double pts = defaultSize_ * sizeScale[std::clamp(r.size, 1, 7) - 1];
-        g_object_set(tag, "family", family_.c_str(), "size-points", pts, "weight",
+        g_object_set(tag, "family", family, "size-points", pts, "weight",
                      r.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL, "style",
                      r.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL, "underline",
                      r.underline ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE, NULL);
         if (r.hasColor) {
-            GdkColor g{};
-            g.red = static_cast<guint16>(RedOf(r.color) * 257);
-            g.green = static_cast<guint16>(GreenOf(r.color) * 257);
-            g.blue = static_cast<guint16>(BlueOf(r.color) * 257);
+            const GdkColor g = ToGdkColor(r.color);
             g_object_set(tag, "foreground-gdk", &g, NULL);
         }
         gtk_text_buffer_get_end_iter(buffer, &end);

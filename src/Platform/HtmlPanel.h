@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Platform/Control.h"
+#include "Platform/ControlBase.h"
 #include "Platform/HtmlText.h"
 
 namespace plat {
@@ -19,11 +19,6 @@ class THtmlPanel : public TControl {
     std::string Text() const;
     // Font size (points) of HTML size 3; the other sizes scale from it.
     void setDefaultFontSize(int points);
-    void setDefaultFamily(std::string family) {
-        family_ = std::move(family);
-        rendered_ = false;
-    }
-    void SetBounds(int left, int top, int width, int height) override;
     // OnClick: a click into the text.
 
   private:
@@ -35,7 +30,6 @@ class THtmlPanel : public TControl {
     GtkTextBuffer* buffer_ = nullptr; // owned by view_
     std::string html_;
     bool rendered_ = false; // html_ is shown with the current font settings
-    std::string family_ = "DejaVu Serif";
     int defaultSize_ = 12;
 };
 

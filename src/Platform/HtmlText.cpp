@@ -1,4 +1,3 @@
-// The report's HTML subset, parsed without any display.
 #include "Platform/HtmlText.h"
 
 #include <glib.h>

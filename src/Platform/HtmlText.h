@@ -1,5 +1,5 @@
 #pragma once
-// The HTML subset the report panel understands, parsed into styled text runs. No display needed.
+// The HTML subset the HTML panel understands, parsed into styled text runs. No display needed.
 // Understood: b, strong, i, em, u, br, p, div, h1-h3, font (size 1-7, color #RRGGBB or a few
 // names), table/tr/td/th (a row becomes one line, cells separated by a tab), character entities
 // (&amp; &lt; &gt; &quot; &apos; &nbsp; &#NNN; &#xHH;). Other tags are ignored, the contents of

@@ -1,6 +1,6 @@
-// Controls that hold a list of items: combo box, colour box, list box.
+#include "Platform/ListControls.h"
+
 #include "Platform/Application.h"
-#include "Platform/StdControls.h"
 
 namespace plat {
 
@@ -21,19 +21,19 @@ GObjectRef<GdkPixbuf> swatch(TColor color) {
 
 // The theme puts a separator and a focus line around every row of a list and makes each row at
 // least as high as a tree's expander (9 + 4 here), which makes rows of an 11-pixel font 18 pixels
-// high; the device's lists are laid out for rows of 13. The lists are flat, so no expander shows.
+// high where a list box's rows are 13 high. The lists are flat, so no expander shows.
 const char* compactListName() {
     static const bool parsed = [] {
-        gtk_rc_parse_string("style \"yelk-compact-list\" {\n"
+        gtk_rc_parse_string("style \"plat-compact-list\" {\n"
                             "  GtkTreeView::vertical-separator = 0\n"
                             "  GtkWidget::focus-line-width = 0\n"
                             "  GtkTreeView::expander-size = 9\n"
                             "}\n"
-                            "widget \"*.YelkCompactList.*\" style \"yelk-compact-list\"\n");
+                            "widget \"*.PlatCompactList.*\" style \"plat-compact-list\"\n");
         return true;
     }();
     (void)parsed;
-    return "YelkCompactList";
+    return "PlatCompactList";
 }
 
 // The arrow button of a combo box.
@@ -79,7 +79,7 @@ GtkWidget* openList(GtkWidget* combo) {
     return menus ? GTK_WIDGET(menus->data) : nullptr;
 }
 
-const char* const highlightedRow = "yelk-highlighted-row";
+const char* const highlightedRow = "plat-highlighted-row";
 
 // Highlights the row remembered on the open list `menu`; as a handler of the list's new size, only
 // once.
@@ -105,7 +105,7 @@ void listOpened(GtkWidget* combo, int selected, bool cut, GCallback rowPicked, g
     GtkWidget* menu = openList(combo);
     if (!menu) return;
     GList* rows = gtk_container_get_children(GTK_CONTAINER(menu));
-    static const char* const watched = "yelk-row-watched";
+    static const char* const watched = "plat-row-watched";
     for (GList* r = rows; r; r = r->next)
         if (GTK_IS_MENU_ITEM(r->data) && !g_object_get_data(G_OBJECT(r->data), watched)) {
             // After GTK's own handler, which makes the row active. The rows go with the box.
@@ -309,10 +309,6 @@ gboolean TComboBox::arrowPressThunk(GtkWidget*, GdkEventButton*, gpointer data) 
     return FALSE;
 }
 
-void TComboBox::setColor(TColor color) {
-    TControl::setColor(color);
-}
-
 void TComboBox::SetFocus() {
     // GTK selects the whole text of an entry that takes the focus, and the selection stays
     // marked after the focus has moved on; focus given by code leaves the text unmarked.
@@ -373,8 +369,8 @@ void TComboBox::activateThunk(GtkEntry*, gpointer data) {
     static_cast<TComboBox*>(data)->takeTypedText();
 }
 
-// A stray key must not reach the settings: only a text that names an item is taken, and the box
-// never goes on showing a text that its selection does not stand for.
+// A stray key must not become a value: only a text that names an item is taken, and the box never
+// goes on showing a text that its selection does not stand for.
 void TComboBox::takeTypedText() {
     if (typing_ == this) typing_ = nullptr;
     if (!typed_ || !combo_) return;
@@ -524,11 +520,6 @@ void TColorBox::applyStyle() {
 const std::string& TColorBox::Item(int i) const {
     if (i < 0 || i >= Count()) listIndexError(i);
     return names_[static_cast<size_t>(i)];
-}
-
-TColor TColorBox::ItemColor(int i) const {
-    if (i < 0 || i >= Count()) listIndexError(i);
-    return colors_[static_cast<size_t>(i)];
 }
 
 void TColorBox::AddItem(const std::string& name, TColor color) {
@@ -694,13 +685,6 @@ void TListBox::setItemHeight(int height) {
     itemHeight_ = height;
     gtk_cell_renderer_set_fixed_size(renderer_, -1, height > 0 ? height : -1);
     gtk_tree_view_columns_autosize(GTK_TREE_VIEW(view_));
-}
-
-void TListBox::setColor(TColor color) {
-    TControl::setColor(color);
-}
-void TListBox::setFontColor(TColor color) {
-    TControl::setFontColor(color);
 }
 
 void TListBox::applyStyle() {

@@ -37,11 +37,12 @@
 // - Tests: Application::onNextModal(action) runs `action` inside the next modal loop.
 
 #include "Platform/Application.h"
-#include "Platform/Control.h"
+#include "Platform/ControlBase.h"
+#include "Platform/Controls.h"
 #include "Platform/Dialogs.h"
 #include "Platform/Form.h"
 #include "Platform/GObjectRef.h"
 #include "Platform/HtmlPanel.h"
+#include "Platform/ListControls.h"
 #include "Platform/Process.h"
-#include "Platform/StdControls.h"
 #include "Platform/Types.h"

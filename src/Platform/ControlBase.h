@@ -17,6 +17,9 @@ class TWinControl;
 // The colour itself, or for a symbolic colour the desktop theme's colour of that role (clDefault
 // and clWindow: the background of text fields; clBtnFace: of windows; clWindowText: text).
 TColor ColorToRGB(TColor color);
+// A colour that is not symbolic as GDK takes it, and back.
+GdkColor ToGdkColor(TColor color);
+TColor FromGdkColor(const GdkColor& color);
 
 class TComponent : public TObject {
   public:

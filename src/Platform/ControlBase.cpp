@@ -1,4 +1,4 @@
-#include "Platform/Control.h"
+#include "Platform/ControlBase.h"
 
 #include <pango/pango.h>
 
@@ -77,12 +77,8 @@ const std::string& sharedStyle(const Look& look) {
     }
     if (look.ownSelection) {
         const GtkStyle* theme = gtk_widget_get_default_style();
-        auto gdk = [](const GdkColor& c) {
-            return RGB(static_cast<unsigned>(c.red >> 8), static_cast<unsigned>(c.green >> 8),
-                       static_cast<unsigned>(c.blue >> 8));
-        };
-        colour("base", "ACTIVE", rcColour(gdk(theme->base[GTK_STATE_SELECTED])));
-        colour("text", "ACTIVE", rcColour(gdk(theme->text[GTK_STATE_SELECTED])));
+        colour("base", "ACTIVE", rcColour(FromGdkColor(theme->base[GTK_STATE_SELECTED])));
+        colour("text", "ACTIVE", rcColour(FromGdkColor(theme->text[GTK_STATE_SELECTED])));
     }
     if (!IsSymbolic(look.cursor)) {
         rc += " GtkWidget::cursor-color = \"" + rcColour(look.cursor) + "\"\n";
@@ -110,6 +106,18 @@ TColor ColorToRGB(TColor color) {
     const GdkColor& c = color == clWindowText ? style->text[GTK_STATE_NORMAL]
                         : field               ? style->base[GTK_STATE_NORMAL]
                                               : style->bg[GTK_STATE_NORMAL];
+    return FromGdkColor(c);
+}
+
+GdkColor ToGdkColor(TColor color) {
+    GdkColor g{};
+    g.red = static_cast<guint16>(RedOf(color) * 257);
+    g.green = static_cast<guint16>(GreenOf(color) * 257);
+    g.blue = static_cast<guint16>(BlueOf(color) * 257);
+    return g;
+}
+
+TColor FromGdkColor(const GdkColor& c) {
     return RGB(static_cast<unsigned>(c.red >> 8), static_cast<unsigned>(c.green >> 8),
                static_cast<unsigned>(c.blue >> 8));
 }
