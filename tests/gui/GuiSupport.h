@@ -57,25 +57,8 @@ inline void userClick(GtkWidget* widget, bool twice = false) {
         gdk_window_get_user_data(gtk_widget_get_window(widget), &owner);
         receiver = GTK_WIDGET(owner);
     }
-    auto send = [&](GdkEventType type) {
-        GdkEvent* event = gdk_event_new(type);
-        event->button.button = 1;
-        event->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(receiver)));
-        event->button.x = x;
-        event->button.y = y;
-        gboolean handled = FALSE;
-        g_signal_emit_by_name(
-            receiver, type == GDK_BUTTON_RELEASE ? "button-release-event" : "button-press-event",
-            event, &handled);
-        gdk_event_free(event);
-    };
-    send(GDK_BUTTON_PRESS);
-    send(GDK_BUTTON_RELEASE);
-    if (!twice) return;
-    send(GDK_BUTTON_PRESS);
-    send(GDK_2BUTTON_PRESS);
-    send(GDK_BUTTON_RELEASE);
-    settle();
+    ::test::click(receiver, gtk_widget_get_window(receiver), x, y, twice);
+    if (twice) settle();
 }
 
 // With YELK_SHOT_DIR set, saves what `window` shows as <dir>/<name>.png, to look at.

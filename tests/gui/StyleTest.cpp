@@ -362,16 +362,9 @@ TEST_F(About, EveryDevicePictureOpensItWithTheVersion) {
 // A browser in a folder whose name holds a blank and a quote starts, with the address as its
 // one argument.
 TEST_F(About, ABrowserPathWithBlanksStaysOneProgram) {
-    const std::filesystem::path folder = dir / "web browsers" / "it's here";
-    std::filesystem::create_directories(folder);
-    const std::string browser = (folder / "browser").string();
+    ::test::StandInPrograms programs;
     const std::string record = path("arguments");
-    {
-        std::ofstream script(browser);
-        script << "#!/bin/sh\nprintf '%s|' \"$0\" \"$@\" > '" << record << ".tmp'\n"
-               << "mv '" << record << ".tmp' '" << record << "'\n";
-    }
-    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    const std::string browser = programs.add("web browsers/it's here/browser", record);
     AboutBox->FindBrowser = [&](std::string& p, std::string& params) {
         p = browser;
         params = "%s";
@@ -389,13 +382,7 @@ TEST_F(About, ABrowserPathWithBlanksStaysOneProgram) {
     plat::Application::setErrorDialogSuppressed(false);
     EXPECT_EQ(plat::Application::lastErrorText(), "");
     EXPECT_EQ(debug.substr(0, debug.find('\n') + 1), "Path=" + browser + " Params=%s\n");
-    std::string recorded;
-    for (int i = 0; i < 250 && recorded.empty(); ++i) {
-        std::ifstream in(record);
-        std::getline(in, recorded);
-        if (recorded.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_EQ(recorded, browser + "|https://www.example.com|");
+    EXPECT_EQ(::test::StandInPrograms::recorded(record), browser + "|https://www.example.com|");
 }
 
 // A browser that cannot be started is reported with the reason, and the about window stays.

@@ -9,6 +9,7 @@
 
 #include "Platform/Process.h"
 #include "Platform/Types.h"
+#include "TestSupport.h"
 
 using namespace plat;
 
@@ -34,41 +35,10 @@ class EnvGuard {
     std::string old_;
 };
 
-// A folder of stand-in programs, put alone on PATH.
-class Programs {
-  public:
-    Programs() : dir_(g_dir_make_tmp("browserXXXXXX", nullptr)) { g_setenv("PATH", dir_, TRUE); }
-    ~Programs() {
-        for (const std::string& f : files_)
-            g_remove(f.c_str());
-        for (auto d = folders_.rbegin(); d != folders_.rend(); ++d)
-            g_rmdir(d->c_str());
-        g_rmdir(dir_);
-        g_free(dir_);
-    }
-    // Makes an executable at `relative` inside the folder and answers its full path.
-    std::string add(const std::string& relative) {
-        std::string full = std::string(dir_) + "/" + relative;
-        for (auto slash = relative.find('/'); slash != std::string::npos;
-             slash = relative.find('/', slash + 1)) {
-            folders_.push_back(std::string(dir_) + "/" + relative.substr(0, slash));
-            g_mkdir(folders_.back().c_str(), 0755);
-        }
-        g_file_set_contents(full.c_str(), "#!/bin/sh\n", -1, nullptr);
-        g_chmod(full.c_str(), 0755);
-        files_.push_back(full);
-        return full;
-    }
-    std::string dir() const { return dir_; }
-
-  private:
-    gchar* dir_;
-    std::vector<std::string> folders_, files_;
-};
-
 TEST(Browser, TheFirstCommandOfBrowserThatIsThereWithItsWords) {
     EnvGuard browser("BROWSER"), path("PATH");
-    Programs programs;
+    test::StandInPrograms programs;
+    programs.aloneOnPath();
     const std::string web = programs.add("web");
     const std::string other = programs.add("other");
     const std::string spaced = programs.add("my browsers/it's here/web");
@@ -114,7 +84,8 @@ TEST(Browser, WithoutBrowserXdgOpenOnPath) {
         else
             g_unsetenv("BROWSER");
         {
-            Programs programs;
+            test::StandInPrograms programs;
+            programs.aloneOnPath();
             const std::string xdgOpen = programs.add("xdg-open");
             EXPECT_TRUE(FindDefaultBrowser(p, params));
             EXPECT_EQ(p, xdgOpen);

@@ -2,6 +2,7 @@
 // Helpers shared by the GUI test programs: a world of their own for every test, bounded waits,
 // and user input sent through GTK's own event path.
 
+#include <glib/gstdio.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -28,7 +30,8 @@ constexpr int waitLimitMs = 20000;
 // Lets the toolkit run until `ready` holds. Past `limitMs` the test fails with a message that
 // names `what`, and the result is false: the caller gives up rather than go on as if it had
 // succeeded.
-template <class Ready> bool waitFor(const std::string& what, Ready ready, int limitMs = waitLimitMs) {
+template <class Ready>
+bool waitFor(const std::string& what, Ready ready, int limitMs = waitLimitMs) {
     const gint64 end = g_get_monotonic_time() + gint64{limitMs} * 1000;
     for (;;) {
         if (ready()) return true;
@@ -200,7 +203,8 @@ inline void sendButton(GtkWidget* widget, GdkWindow* win, GdkEventType type, dou
     gdk_event_free(e);
 }
 
-// A single click, or a double click (press, release, press, double press, release).
+// A single click, or a double click (press, release, press, double press, release), on
+// `widget`, whose window `win` (or one inside it) takes it at (x, y).
 inline void click(GtkWidget* widget, GdkWindow* win, double x, double y, bool twice = false) {
     sendButton(widget, win, GDK_BUTTON_PRESS, x, y);
     sendButton(widget, win, GDK_BUTTON_RELEASE, x, y);
@@ -209,5 +213,55 @@ inline void click(GtkWidget* widget, GdkWindow* win, double x, double y, bool tw
     sendButton(widget, win, GDK_2BUTTON_PRESS, x, y);
     sendButton(widget, win, GDK_BUTTON_RELEASE, x, y);
 }
+
+// A folder of stand-in programs (a web browser, xdg-open), gone with the object. A stand-in given
+// a record file writes its own path and its arguments into it, each followed by '|', and does
+// nothing else.
+class StandInPrograms {
+  public:
+    StandInPrograms() {
+        gchar* dir = g_dir_make_tmp("stand-ins-XXXXXX", nullptr);
+        dir_ = dir ? dir : "";
+        g_free(dir);
+    }
+    ~StandInPrograms() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    StandInPrograms(const StandInPrograms&) = delete;
+    StandInPrograms& operator=(const StandInPrograms&) = delete;
+
+    const std::string& dir() const { return dir_; }
+    // Makes the program `relative` inside the folder (and the folders on its way) and answers
+    // its full path.
+    std::string add(const std::string& relative, const std::string& record = "") {
+        const std::filesystem::path full = std::filesystem::path(dir_) / relative;
+        std::filesystem::create_directories(full.parent_path());
+        std::string script = "#!/bin/sh\n";
+        // Written whole, so that a reader never sees half a line.
+        if (!record.empty())
+            script += "printf '%s|' \"$0\" \"$@\" > '" + record + ".tmp'\nmv '" + record +
+                      ".tmp' '" + record + "'\n";
+        g_file_set_contents(full.c_str(), script.c_str(), -1, nullptr);
+        g_chmod(full.c_str(), 0755);
+        return full.string();
+    }
+    // The only programs found on PATH.
+    void aloneOnPath() const { g_setenv("PATH", dir_.c_str(), TRUE); }
+
+    // What a stand-in wrote into `record`, waiting up to five seconds for it ("" if nothing).
+    static std::string recorded(const std::string& record) {
+        std::string line;
+        for (int i = 0; i < 250 && line.empty(); ++i) {
+            std::ifstream in(record);
+            std::getline(in, line);
+            if (line.empty()) g_usleep(20000);
+        }
+        return line;
+    }
+
+  private:
+    std::string dir_;
+};
 
 } // namespace test
