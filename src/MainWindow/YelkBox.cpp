@@ -57,18 +57,11 @@ std::string shapeName(int n) {
 } // namespace
 
 plat::TFont TYelkBox::tahoma(int pixels, bool bold) {
-    plat::TFont f;
-    f.family = "Tahoma";
-    f.pixelSize = pixels;
-    f.bold = bold;
-    return f;
+    return {"Tahoma", pixels, bold};
 }
 
 plat::TFont TYelkBox::verdana(int pixels) {
-    plat::TFont f;
-    f.family = "Verdana";
-    f.pixelSize = pixels;
-    return f;
+    return {"Verdana", pixels};
 }
 
 std::string TYelkBox::placeholder(int phraseNumber) {

@@ -45,11 +45,7 @@ TAboutBox::TAboutBox()
       Image1(add<plat::TImage>(GroupBox1, "Image1", 10, 36, 48, 48)),
       BitBtn1(add<plat::TBitBtn>(GroupBox1, "BitBtn1", 190, 96, 80, 32)),
       Label1(add<plat::TLabel>(GroupBox1, "Label1", 8, 112, 140, 16)) {
-    plat::TFont versionFont;
-    versionFont.family = "MS Sans Serif";
-    versionFont.pixelSize = 13;
-    versionFont.bold = true;
-    LabelV.setFont(versionFont);
+    LabelV.setFont({"MS Sans Serif", 13, true});
     LabelV.setFontColor(plat::clWindowText);
     LabelV.setCaption("V0.0");
 

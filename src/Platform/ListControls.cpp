@@ -6,6 +6,11 @@ namespace plat {
 
 namespace {
 
+// A cell renderer draws with a font of its own, not with its widget's style.
+void setCellFont(gpointer cell, const TFont& font) {
+    g_object_set(cell, "font", font.pangoDescription().c_str(), nullptr);
+}
+
 [[noreturn]] void listIndexError(int i) {
     throw EListError("List index (" + std::to_string(i) + ") out of bounds");
 }
@@ -323,7 +328,7 @@ void TComboBox::applyStyle() {
     if (!combo_) return;
     GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(combo_));
     for (GList* c = cells; c; c = c->next)
-        g_object_set(c->data, "font", Font().pangoDescription().c_str(), nullptr);
+        setCellFont(c->data, Font());
     g_list_free(cells);
 }
 
@@ -514,7 +519,7 @@ void TColorBox::applyStyle() {
         },
         &styleTargets_);
     TControl::applyStyle();
-    g_object_set(text_, "font", Font().pangoDescription().c_str(), nullptr);
+    setCellFont(text_, Font());
 }
 
 const std::string& TColorBox::Item(int i) const {

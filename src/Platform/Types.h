@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace plat {
 
@@ -51,8 +52,11 @@ constexpr bool IsSymbolic(TColor c) {
 }
 
 // A font: a Pango family list (a Linux fallback is appended when the family is applied), the
-// character height in pixels, and the styles.
+// character height in pixels, and the styles. Built in one go: TFont("Tahoma", 11, true).
 struct TFont {
+    TFont() = default;
+    TFont(std::string family, int pixelSize, bool bold = false)
+        : family(std::move(family)), pixelSize(pixelSize), bold(bold) {}
     std::string family = "Tahoma";
     int pixelSize = 11;
     bool bold = false;

@@ -14,11 +14,7 @@ TIRouteBox* IRouteBox = nullptr;
 namespace {
 
 plat::TFont tahoma(bool bold) {
-    plat::TFont f;
-    f.family = "Tahoma";
-    f.pixelSize = 13;
-    f.bold = bold;
-    return f;
+    return {"Tahoma", 13, bold};
 }
 
 // Top of row N's combo boxes.
