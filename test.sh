@@ -2,7 +2,7 @@
 # Builds the editor and runs every test: unit, platform and GUI tests (under Xvfb when no
 # display is set), the start-up bar, the same three test sets again built with AddressSanitizer
 # and UndefinedBehaviorSanitizer, the settings image bar and a short fuzzing run of the
-# settings reader.
+# settings reader. Every tree fails to build on a warning in our own code.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -27,7 +27,7 @@ fi
 
 step "Build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYELK_GUI=ON -DYELK_TESTS=ON -DYELK_BENCH=ON \
-    -DYELK_SANITIZE=OFF "${cache[@]}" >/dev/null
+    -DYELK_SANITIZE=OFF -DYELK_WERROR=ON "${cache[@]}" >/dev/null
 cmake --build build -j"$jobs"
 
 step "Tests"
@@ -40,7 +40,7 @@ step "Unit, platform and GUI tests with AddressSanitizer and UndefinedBehaviorSa
 # The GUI and platform tests (and the editor they start) take their options, with the file
 # of leaks in the toolkit to pass over, from their ctest set-up.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DYELK_SANITIZE=ON -DYELK_GUI=ON -DYELK_BENCH=OFF \
-    "${cache[@]}" >/dev/null
+    -DYELK_WERROR=ON "${cache[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     on_display ctest --test-dir build-asan --output-on-failure -j"$jobs"
@@ -61,7 +61,8 @@ if command -v clang++ >/dev/null; then
     step "Fuzzing the settings reader (short run)"
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
         -DCMAKE_CXX_COMPILER=clang++ -DYELK_FUZZ=ON -DYELK_GUI=OFF -DYELK_BENCH=OFF \
-        -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" "${cache[@]}" >/dev/null
+        -DYELK_WERROR=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
+        "${cache[@]}" >/dev/null
     cmake --build build-fuzz --target settings_reader_fuzz -j"$jobs"
     mkdir -p build-fuzz/corpus
     ./build-fuzz/settings_reader_fuzz -max_total_time=30 -max_len=2048 -print_final_stats=0 \

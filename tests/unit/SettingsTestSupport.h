@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,8 +54,8 @@ inline void writeFile(const std::string& name, const std::vector<std::uint8_t>& 
 // A file with a good header and the defaults' content, cut or padded to `size`.
 inline std::vector<std::uint8_t> goodFile(std::size_t size) {
     FillSDdata();
-    std::vector<std::uint8_t> bytes(settingsImage.begin(), settingsImage.end());
-    bytes.resize(size, 0x5A);
+    std::vector<std::uint8_t> bytes(size, 0x5A);
+    std::copy_n(settingsImage.begin(), std::min(size, settingsImage.size()), bytes.begin());
     return bytes;
 }
 
