@@ -56,9 +56,7 @@ class TControl : public TComponent {
     int Width() const;
     int Height() const;
     void setLeft(int left) { SetBounds(left, top_, width_, height_); }
-    void setTop(int top) { SetBounds(left_, top, width_, height_); }
     void setWidth(int width) { SetBounds(left_, top_, width, height_); }
-    void setHeight(int height) { SetBounds(left_, top_, width_, height); }
     virtual void SetBounds(int left, int top, int width, int height);
 
     bool Visible() const { return visible_; }

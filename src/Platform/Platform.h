@@ -29,7 +29,8 @@
 // - Positions and sizes are pixels in the parent's client area (a GtkFixed). A group box's client
 //   area starts 2 pixels right and 15 below its corner; negative positions are allowed.
 // - TColor is 0x00BBGGRR (RGB(r, g, b) builds one); clDefault / clBtnFace / clWindowText mean the
-//   theme's colour. Fonts are family + pixel size; "DejaVu Sans" is appended as fallback.
+//   theme's colour. Fonts are family + pixel size; "DejaVu Sans Condensed, DejaVu Sans" is
+//   appended as fallback (TFont::pangoDescription).
 // - Every event handler runs through Application::dispatch: an exception shows the general error
 //   dialog and the program goes on.
 // - Code changes raise no events, except: TCheckBox state change, TEdit text, TTrackBar position,

@@ -61,18 +61,7 @@ inline void userClick(GtkWidget* widget, bool twice = false) {
     if (twice) settle();
 }
 
-// With YELK_SHOT_DIR set, saves what `window` shows as <dir>/<name>.png, to look at.
-inline void saveWindowShot(GdkWindow* window, const std::string& name) {
-    const char* dir = std::getenv("YELK_SHOT_DIR");
-    if (!dir || !*dir) return;
-    int w = 0, h = 0;
-    gdk_drawable_get_size(window, &w, &h);
-    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, window, nullptr, 0, 0, 0, 0, w, h);
-    ASSERT_NE(shot, nullptr);
-    const std::string path = std::string(dir) + "/" + name + ".png";
-    EXPECT_TRUE(gdk_pixbuf_save(shot, path.c_str(), "png", nullptr, nullptr)) << path;
-    g_object_unref(shot);
-}
+using ::test::saveWindowShot;
 
 // What `form` shows.
 inline void saveShot(plat::TForm& form, const std::string& name) {

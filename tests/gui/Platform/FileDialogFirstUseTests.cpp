@@ -28,20 +28,11 @@ std::string fileContent(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// With YELK_SHOT_DIR set, saves what `window` shows as <dir>/<name>.png, to look at.
+// What `window` shows, once drawn (see test::saveWindowShot).
 void saveShot(GtkWidget* window, const std::string& name) {
-    const char* dir = std::getenv("YELK_SHOT_DIR");
-    if (!dir || !*dir) return;
     ::test::pump();
     gdk_window_process_all_updates();
-    GdkWindow* win = gtk_widget_get_window(window);
-    int w = 0, h = 0;
-    gdk_drawable_get_size(win, &w, &h);
-    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, 0, 0, 0, 0, w, h);
-    ASSERT_NE(shot, nullptr);
-    gdk_pixbuf_save(shot, (std::string(dir) + "/" + name + ".png").c_str(), "png", nullptr,
-                    nullptr);
-    g_object_unref(shot);
+    ::test::saveWindowShot(gtk_widget_get_window(window), name);
 }
 
 std::string messageText(GtkWidget* dialog) {

@@ -1,4 +1,4 @@
-// The HTML subset of the report panel: parser (no display) and the panel itself.
+// The HTML subset of the HTML panel: parser (no display) and the panel itself.
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
