@@ -141,6 +141,8 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void FormCreate();
     // Centres each arrow picture Image1..Image9 on its wire Shape118..Shape126.
     void AlignArrows();
+    // Pen and brush of every wire of `zone` (0 red, 1 green, 2 yellow).
+    void SetWireColour(int zone, plat::TColor colour);
 
     // The zone button of `input` (1..7) in `zone` (0 red/A, 1 green/B, 2 yellow/C).
     plat::TSpeedButton* ZoneButton(int zone, int input) const;

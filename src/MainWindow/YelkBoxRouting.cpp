@@ -62,8 +62,11 @@ constexpr std::array<Zone, 3> zones{{
      plat::RGB(255, 255, 0)},
 }};
 
-// The arrows stand over the upper end of their wires.
+// The arrows stand over the upper end of their wires, the first nine of fixedWires.
 constexpr int arrowTop = 20;
+const std::array<plat::TImage * TYelkBox::*, 9> arrows{
+    &TYelkBox::Image1, &TYelkBox::Image2, &TYelkBox::Image3, &TYelkBox::Image4, &TYelkBox::Image5,
+    &TYelkBox::Image6, &TYelkBox::Image7, &TYelkBox::Image8, &TYelkBox::Image9};
 
 struct Wire {
     int shape, zone, left, top, width, height;
@@ -244,10 +247,6 @@ void TYelkBox::CreateRoutingControls() {
     }
 
     // Arrows at the top of the ExOUT, ExIN and OUT wires: up out of the device, down into it.
-    const std::array<plat::TImage * TYelkBox::*, 9> arrows{
-        &TYelkBox::Image1, &TYelkBox::Image2, &TYelkBox::Image3,
-        &TYelkBox::Image4, &TYelkBox::Image5, &TYelkBox::Image6,
-        &TYelkBox::Image7, &TYelkBox::Image8, &TYelkBox::Image9};
     for (int k = 0; k < 9; ++k) {
         const Wire& wire = fixedWires[static_cast<std::size_t>(k)];
         const auto direction = (k / 3 == 1) ? art::Direction::down : art::Direction::up;
@@ -266,6 +265,27 @@ void TYelkBox::CreateRoutingControls() {
         image.setPicture(art::twoConductorMark(zones[zone].colour).get());
         this->*marks[zone] = &image;
     }
+}
+
+void TYelkBox::AlignArrows() {
+    for (std::size_t k = 0; k < arrows.size(); ++k) {
+        auto* wire = FindAs<plat::TShape>("Shape" + std::to_string(fixedWires[k].shape));
+        if (plat::TImage* arrow = this->*arrows[k]; arrow && wire)
+            arrow->setLeft(wire->Left() - 10);
+    }
+}
+
+void TYelkBox::SetWireColour(int zone, plat::TColor colour) {
+    auto recolour = [&](int shape) {
+        if (auto* s = FindAs<plat::TShape>("Shape" + std::to_string(shape))) {
+            s->setPenColor(colour);
+            s->setBrushColor(colour);
+        }
+    };
+    for (int n = 1; n <= 7; ++n)
+        recolour(inputWireShape(zone, n));
+    for (const Wire& w : fixedWires)
+        if (w.zone == zone) recolour(w.shape);
 }
 
 } // namespace yelk
