@@ -19,52 +19,39 @@ using Button = plat::TSpeedButton* TYelkBox::*;
 struct Zone {
     char letter; // the buttons are SpeedButton<input><letter>, the bridging one <letter><letter>
     art::Zone colour;
-    std::array<Button, 7> buttons;
+    // Wire colour of the stored layout; FormCreate turns the yellow ones amber.
+    plat::TColor wire;
     TIndexed<std::uint8_t, 1, 7> TAudioChannel::*flags;
     Button bridge;
     plat::TEdit* TYelkBox::*summary;
     const char* summaryName;
-    // Wire colour of the stored layout; FormCreate turns the yellow ones amber.
-    plat::TColor wire;
+    std::array<Button, 7> buttons; // by input
 };
 
 // Red (A), green (B), yellow (C): also the order in which buttons are stored and shown.
+// clang-format off
 constexpr std::array<Zone, 3> zones{{
-    {'A',
-     art::Zone::red,
+    {'A', art::Zone::red, plat::RGB(255, 0, 0), &TAudioChannel::inputToRed,
+     &TYelkBox::SpeedButtonAA, &TYelkBox::EditRed, "EditRed",
      {&TYelkBox::SpeedButton1A, &TYelkBox::SpeedButton2A, &TYelkBox::SpeedButton3A,
       &TYelkBox::SpeedButton4A, &TYelkBox::SpeedButton5A, &TYelkBox::SpeedButton6A,
-      &TYelkBox::SpeedButton7A},
-     &TAudioChannel::inputToRed,
-     &TYelkBox::SpeedButtonAA,
-     &TYelkBox::EditRed,
-     "EditRed",
-     plat::RGB(255, 0, 0)},
-    {'B',
-     art::Zone::green,
+      &TYelkBox::SpeedButton7A}},
+    {'B', art::Zone::green, plat::RGB(0, 128, 0), &TAudioChannel::inputToGreen,
+     &TYelkBox::SpeedButtonBB, &TYelkBox::EditGrn, "EditGrn",
      {&TYelkBox::SpeedButton1B, &TYelkBox::SpeedButton2B, &TYelkBox::SpeedButton3B,
       &TYelkBox::SpeedButton4B, &TYelkBox::SpeedButton5B, &TYelkBox::SpeedButton6B,
-      &TYelkBox::SpeedButton7B},
-     &TAudioChannel::inputToGreen,
-     &TYelkBox::SpeedButtonBB,
-     &TYelkBox::EditGrn,
-     "EditGrn",
-     plat::RGB(0, 128, 0)},
-    {'C',
-     art::Zone::yellow,
+      &TYelkBox::SpeedButton7B}},
+    {'C', art::Zone::yellow, plat::RGB(255, 255, 0), &TAudioChannel::inputToYellow,
+     &TYelkBox::SpeedButtonCC, &TYelkBox::EditYel, "EditYel",
      {&TYelkBox::SpeedButton1C, &TYelkBox::SpeedButton2C, &TYelkBox::SpeedButton3C,
       &TYelkBox::SpeedButton4C, &TYelkBox::SpeedButton5C, &TYelkBox::SpeedButton6C,
-      &TYelkBox::SpeedButton7C},
-     &TAudioChannel::inputToYellow,
-     &TYelkBox::SpeedButtonCC,
-     &TYelkBox::EditYel,
-     "EditYel",
-     plat::RGB(255, 255, 0)},
+      &TYelkBox::SpeedButton7C}},
 }};
+// clang-format on
 
 // The arrows stand over the upper end of their wires, the first nine of fixedWires.
 constexpr int arrowTop = 20;
-const std::array<plat::TImage * TYelkBox::*, 9> arrows{
+constexpr std::array<plat::TImage * TYelkBox::*, 9> arrows{
     &TYelkBox::Image1, &TYelkBox::Image2, &TYelkBox::Image3, &TYelkBox::Image4, &TYelkBox::Image5,
     &TYelkBox::Image6, &TYelkBox::Image7, &TYelkBox::Image8, &TYelkBox::Image9};
 

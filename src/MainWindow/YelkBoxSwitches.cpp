@@ -31,36 +31,18 @@ struct Switch {
     std::array<Member<plat::TCheckBox>, 3> options; // by Option
 };
 
-const std::array<Switch, 4> switches{{
-    {&TYelkBox::Edit1,
-     12,
-     24,
-     &TYelkBox::CheckBoxAkt1,
-     &TYelkBox::SpeedButton1,
-     &TYelkBox::Edit10,
+// clang-format off
+constexpr std::array<Switch, 4> switches{{
+    {&TYelkBox::Edit1, 12, 24, &TYelkBox::CheckBoxAkt1, &TYelkBox::SpeedButton1, &TYelkBox::Edit10,
      {&TYelkBox::CheckBoxPhase1, &TYelkBox::CheckBoxAusStb1, &TYelkBox::CheckBoxAusAus1}},
-    {&TYelkBox::Edit2,
-     20,
-     0,
-     &TYelkBox::CheckBoxAkt2,
-     &TYelkBox::SpeedButton2,
-     &TYelkBox::Edit11,
+    {&TYelkBox::Edit2, 20, 0, &TYelkBox::CheckBoxAkt2, &TYelkBox::SpeedButton2, &TYelkBox::Edit11,
      {&TYelkBox::CheckBoxPhase2, &TYelkBox::CheckBoxAusStb2, &TYelkBox::CheckBoxAusAus2}},
-    {&TYelkBox::Edit3,
-     68,
-     24,
-     &TYelkBox::CheckBoxAkt3,
-     &TYelkBox::SpeedButton3,
-     &TYelkBox::Edit12,
+    {&TYelkBox::Edit3, 68, 24, &TYelkBox::CheckBoxAkt3, &TYelkBox::SpeedButton3, &TYelkBox::Edit12,
      {&TYelkBox::CheckBoxPhase3, &TYelkBox::CheckBoxAusStb3, &TYelkBox::CheckBoxAusAus3}},
-    {&TYelkBox::Edit4,
-     76,
-     0,
-     &TYelkBox::CheckBoxAkt4,
-     &TYelkBox::SpeedButton4,
-     &TYelkBox::Edit13,
+    {&TYelkBox::Edit4, 76, 0, &TYelkBox::CheckBoxAkt4, &TYelkBox::SpeedButton4, &TYelkBox::Edit13,
      {&TYelkBox::CheckBoxPhase4, &TYelkBox::CheckBoxAusStb4, &TYelkBox::CheckBoxAusAus4}},
 }};
+// clang-format on
 
 // The rows of option boxes below the per-channel controls, by Option.
 struct OptionRow {
