@@ -79,6 +79,7 @@ void TYelkBox::AttenuationFieldClick(int field) {
 void TYelkBox::MoveTB1(int x, int y, int position, int tag, int min, int max) {
     TSliderBox& slider = *SliderBox;
     plat::TTrackBar& bar = slider.TrackBar1;
+    // The slider reports its movements to whoever opened it, the set-up's own included.
     slider.OnMove = [this](int movedTag, int movedPosition) {
         SliderMoved(movedTag, movedPosition);
     };
