@@ -46,10 +46,6 @@ constexpr std::array<JackPair, 16> jackPairs{{
     {782, {85, 87, 86}, {88, 90, 89}},
 }};
 
-// The wires of the yellow zone, drawn amber so that they stand out on light backgrounds too.
-constexpr std::array<int, 12> yellowWires{97,  102, 105, 108, 111, 114,
-                                          117, 120, 123, 129, 126, 132};
-
 std::string shapeName(int n) {
     return "Shape" + std::to_string(n);
 }
@@ -143,19 +139,8 @@ void TYelkBox::FormCreate() {
         if (auto* s = FindAs<plat::TShape>(shapeName(p.rightJack[2])))
             s->setBrushColor(plat::RGB(255, 255, 255));
     }
-    for (int n : yellowWires)
-        if (auto* s = FindAs<plat::TShape>(shapeName(n))) {
-            s->setPenColor(amber);
-            s->setBrushColor(amber);
-        }
-}
-
-void TYelkBox::AlignArrows() {
-    for (int k = 1; k <= 9; ++k) {
-        auto* arrow = FindAs<plat::TImage>("Image" + std::to_string(k));
-        auto* wire = FindAs<plat::TShape>(shapeName(117 + k));
-        if (arrow && wire) arrow->setLeft(wire->Left() - 10);
-    }
+    // Amber stands out on light backgrounds too, where yellow would not.
+    SetWireColour(2, amber);
 }
 
 } // namespace yelk

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,9 @@
 #include "SettingsFile/SettingsFile.h"
 
 namespace yelk {
+
+struct TAudioChannel;
+class TShortName;
 
 class TYelkBox : public plat::TForm, public TSettingsView {
   public:
@@ -39,6 +43,8 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     static std::string makeDB(std::int32_t value);
     // The zone summaries: the attenuation text of the input that feeds each zone.
     void SetExinDamp();
+    // The zone and bridging buttons and the zone summaries of channel `ch`, the selected one.
+    void ShowRouting(const TAudioChannel& ch);
     // The selected channel row, or -1 while no row is selected.
     int SelectedChannel() const;
 
@@ -54,8 +60,9 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     // Sets up the slider, places it at the main window's position + (x, y + 100) and shows it
     // modally; returns when it has been closed.
     void MoveTB1(int x, int y, int position, int tag, int min, int max);
-    // Stores a slider position into the value that `tag` names; any other tag stores nothing.
-    void StoreSliderValue(int tag, int position);
+    // What the slider reports on every movement: the value stored, then every text that shows
+    // it rewritten from the settings.
+    void SliderMoved(int tag, int position);
     // The thirteen attenuation texts of the selected channel from the settings.
     void ShowAttenuations();
     // Switch k (1..4) of the external switch group.
@@ -68,6 +75,10 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void CheckBoxPhaseChange(int k);
     void Image14DblClick(plat::TObject* sender);
     void Image15DblClick(plat::TObject* sender);
+    // The activate boxes, On/Off buttons and delay fields for the actions of channel `ch`.
+    void ShowSwitchActions(const TAudioChannel& ch);
+    // The switch options' boxes and the switch names from the settings.
+    void ShowSwitchOptions();
     // Slider tag of switch k's delay: delayTagBase + k.
     static constexpr int delayTagBase = 19;
 
@@ -130,6 +141,8 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void FormCreate();
     // Centres each arrow picture Image1..Image9 on its wire Shape118..Shape126.
     void AlignArrows();
+    // Pen and brush of every wire of `zone` (0 red, 1 green, 2 yellow).
+    void SetWireColour(int zone, plat::TColor colour);
 
     // The zone button of `input` (1..7) in `zone` (0 red/A, 1 green/B, 2 yellow/C).
     plat::TSpeedButton* ZoneButton(int zone, int input) const;
@@ -237,10 +250,14 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void ConnectStyleHandlers();
     void ConnectAboutHandlers();
     void ShowAboutBox();
-    // The activate box, On/Off button and delay field of switch k for action a.
-    void ShowSwitchAction(int k, int action);
-    // Asks for a new name; true when the user confirmed, with the typed text in `result`.
-    bool AskNewName(int kindPhrase, const std::string& current, std::string& result);
+    // Stores a slider position into the value that `tag` names; any other tag stores nothing.
+    void StoreSliderValue(int tag, int position);
+    // The off-at-off and phase boxes' handler: box `k` of option row `row` into its bit.
+    void OptionBoxChange(std::size_t row, int k);
+    // Renames the selected row of `list` and the name behind it, `nameOf`(row); the prompt's
+    // second line is phrase `kindPhrase`.
+    void RenameRow(plat::TListBox& list, int kindPhrase,
+                   const std::function<TShortName&(int row)>& nameOf);
     // The attenuation field under input n (1..7).
     plat::TEdit& InputField(int n) const;
     // A component of this form found by name; throws when there is none of that kind.

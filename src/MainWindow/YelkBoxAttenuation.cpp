@@ -79,6 +79,10 @@ void TYelkBox::AttenuationFieldClick(int field) {
 void TYelkBox::MoveTB1(int x, int y, int position, int tag, int min, int max) {
     TSliderBox& slider = *SliderBox;
     plat::TTrackBar& bar = slider.TrackBar1;
+    // The slider reports its movements to whoever opened it, the set-up's own included.
+    slider.OnMove = [this](int movedTag, int movedPosition) {
+        SliderMoved(movedTag, movedPosition);
+    };
     slider.Label2.setCaption(
         tag > delayTagBase ? std::string(phrase(13, settings.deviceOptions.language)) : "-dB");
     bar.setPageSize(max / 4);
@@ -96,6 +100,16 @@ void TYelkBox::MoveTB1(int x, int y, int position, int tag, int min, int max) {
     slider.ShowModal();
 }
 
+void TYelkBox::SliderMoved(int tag, int position) {
+    StoreSliderValue(tag, position);
+    ShowAttenuations();
+    // A delay is stored positive; each switch takes its sign back from its On/Off button.
+    for (int k = 1; k <= 4; ++k)
+        OnOffButtonClick(k);
+    // The summaries copy the input texts, which must be rewritten first.
+    SetExinDamp();
+}
+
 void TYelkBox::StoreSliderValue(int tag, int position) {
     if (tag > delayTagBase && tag <= delayTagBase + 4) {
         settings.audioChannels[currentChannel].switchAction[tag - delayTagBase] =
@@ -106,6 +120,10 @@ void TYelkBox::StoreSliderValue(int tag, int position) {
     if (c < 0) return;
     for (const Field& f : fields)
         if (f.tag == tag) valueOf(settings.audioChannels[c], f) = position;
+}
+
+plat::TEdit& TYelkBox::InputField(int n) const {
+    return *(this->*fields.at(static_cast<std::size_t>(n - 1)).member);
 }
 
 void TYelkBox::ShowAttenuations() {

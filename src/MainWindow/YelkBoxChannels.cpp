@@ -1,7 +1,32 @@
-// The channel group (count and list of the audio channels) and the volume memory group.
+// The channel group (count and list of the audio channels), the channel view that shows the
+// selected channel in every per-channel control, the volume memory group, and renaming.
 #include "MainWindow/YelkBox.h"
 
+#include <functional>
+#include <string>
+
+#include <glib.h>
+
+#include "LanguageTexts/LanguageTexts.h"
+#include "MainWindow/Editfenster.h"
+#include "SettingsFile/Settings.h"
+
 namespace yelk {
+
+namespace {
+std::string shownName(const TShortName& name) {
+    return DisplayText(name.view());
+}
+} // namespace
+
+std::string DisplayText(std::string_view text) {
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
+        return std::string(text);
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string shown(valid);
+    g_free(valid);
+    return shown;
+}
 
 void TYelkBox::CreateChannelControls() {
     GroupBox4 = &add<plat::TGroupBox>(*Panel1, "GroupBox4", 8, 148, 336, 292);
@@ -35,6 +60,83 @@ void TYelkBox::CreateChannelControls() {
     ListBox2->setFont(tahoma(11));
     ListBox2->setItemHeight(13);
     ListBox2->AddItem("");
+}
+
+void TYelkBox::ConnectChannelHandlers() {
+    ListBox1->OnClick = [this](plat::TObject* sender) { ListBox1Click(sender); };
+    ListBox1->OnDblClick = [this](plat::TObject* sender) { ListBox1DblClick(sender); };
+    ListBox2->OnDblClick = [this](plat::TObject* sender) { ListBox2DblClick(sender); };
+    ComboBox4->OnChange = [this](plat::TObject* sender) { ComboBox4Change(sender); };
+    // The controls that show the selected channel.
+    ConnectRoutingHandlers();
+    ConnectAttenuationHandlers();
+    ConnectSwitchHandlers();
+}
+
+std::string TYelkBox::makeDB(std::int32_t value) {
+    if (value < 1) return std::to_string(value) + "dB";
+    return "-" + std::to_string(value) + "dB";
+}
+
+int TYelkBox::SelectedChannel() const {
+    const int row = ListBox1->ItemIndex();
+    return row >= 0 && row < maxChannels ? row : -1;
+}
+
+void TYelkBox::ListBox1Click(plat::TObject*) {
+    const int c = SelectedChannel();
+    if (c < 0) return; // no channel row selected: nothing to show
+    currentChannel = c;
+    const TAudioChannel& ch = settings.audioChannels[c];
+    // The zone summaries copy the input texts.
+    ShowAttenuations();
+    ShowRouting(ch);
+    ShowSwitchActions(ch);
+}
+
+void TYelkBox::FillChannelList() {
+    ListBox1->Clear();
+    for (int i = 0; i < settings.deviceOptions.channelCount; ++i)
+        ListBox1->AddItem(shownName(settings.audioChannels[i].channelName));
+    ListBox1->setItemIndex(0);
+}
+
+void TYelkBox::FillMemoryList() {
+    ListBox2->Clear();
+    for (int m = 0; m < settings.deviceOptions.memoryCount; ++m)
+        ListBox2->AddItem(shownName(settings.memoryName[m]));
+}
+
+void TYelkBox::ComboBox4Change(plat::TObject*) {
+    if (ComboBox4->ItemIndex() < 0) return;
+    settings.deviceOptions.channelCount = static_cast<std::uint8_t>(ComboBox4->ItemIndex() + 2);
+    FillChannelList();
+    ListBox1Click(nullptr);
+}
+
+// The rename window on the selected row of `list`, whose rows show the names that `nameOf`
+// gives. Reading the row first: without a selected row this fails before anything opens.
+void TYelkBox::RenameRow(plat::TListBox& list, int kindPhrase,
+                         const std::function<TShortName&(int row)>& nameOf) {
+    const int s = list.ItemIndex();
+    const std::string current = list.Item(s);
+    const int l = settings.deviceOptions.language;
+    EditBox->StaticText1.setCaption(std::string(phrase(48, l)));
+    EditBox->StaticText2.setCaption(std::string(phrase(kindPhrase, l)));
+    EditBox->Edit1.setText(current);
+    if (EditBox->ShowModal() != plat::mrOK) return;
+    TShortName& stored = nameOf(s);
+    stored = wholeCharacters(EditBox->Edit1.Text(), storedNameBytes);
+    list.setItem(s, shownName(stored));
+}
+
+void TYelkBox::ListBox1DblClick(plat::TObject*) {
+    RenameRow(*ListBox1, 7,
+              [](int s) -> TShortName& { return settings.audioChannels[s].channelName; });
+}
+
+void TYelkBox::ListBox2DblClick(plat::TObject*) {
+    RenameRow(*ListBox2, 49, [](int s) -> TShortName& { return settings.memoryName[s]; });
 }
 
 } // namespace yelk

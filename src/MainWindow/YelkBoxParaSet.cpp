@@ -69,32 +69,13 @@ void TYelkBox::ParaSet() {
 
     // The option boxes' own handlers run as their states change and write back what they now
     // show; the switch group's handlers keep still meanwhile.
-    auto switchBox = [this](const char* family, int k) -> plat::TCheckBox& {
-        return Control<plat::TCheckBox>(family + std::to_string(k));
-    };
-    updatingUI = 1;
     CheckBox1->setChecked(o.irRoutingEnabled != 0);
     CheckBox2->setChecked((o.buttonLightOffFlag & 2) != 0);
     CheckBox3->setChecked((o.fullOffFlag & 4) != 0);
     CheckBox4->setChecked((o.countdownFlag & 8) != 0);
     CheckBox5->setChecked((o.autoUploadFlag & 16) != 0);
     SMode((o.switchModeFlag & 32) != 0);
-    // The bit sets as stored: a switch can show off-at-standby checked beside a clear,
-    // disabled off-at-off box.
-    for (int k = 1; k <= 4; ++k) {
-        const bool offAtStandby = (o.switchOffAtStandby >> (k - 1) & 1) != 0;
-        switchBox("CheckBoxAusStb", k).setChecked(offAtStandby);
-        switchBox("CheckBoxAusAus", k).setEnabled(!offAtStandby);
-    }
-    for (int k = 1; k <= 4; ++k)
-        switchBox("CheckBoxAusAus", k).setChecked((o.switchOffAtOff >> (k - 1) & 1) != 0);
-    for (int k = 1; k <= 4; ++k)
-        switchBox("CheckBoxPhase", k).setChecked((o.switchPhase >> (k - 1) & 1) != 0);
-    updatingUI = 0;
-
-    const std::array<plat::TEdit*, 4> names = {Edit1, Edit2, Edit3, Edit4};
-    for (int k = 0; k < 4; ++k)
-        names[k]->setText(DisplayText(settings.switchName[k].view()));
+    ShowSwitchOptions();
     ComboBox14->setItemIndex(o.memoryCount - 1);
 
     for (int r = 1; r <= TIRouteBox::routeCount; ++r)

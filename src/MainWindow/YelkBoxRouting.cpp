@@ -12,33 +12,48 @@ namespace yelk {
 
 namespace {
 
-using Buttons = plat::TSpeedButton* TYelkBox::*;
+using Button = plat::TSpeedButton* TYelkBox::*;
 
-// Zone buttons by zone (red A, green B, yellow C) and input.
-constexpr std::array<std::array<Buttons, 7>, 3> zoneButtons{{
-    {&TYelkBox::SpeedButton1A, &TYelkBox::SpeedButton2A, &TYelkBox::SpeedButton3A,
-     &TYelkBox::SpeedButton4A, &TYelkBox::SpeedButton5A, &TYelkBox::SpeedButton6A,
-     &TYelkBox::SpeedButton7A},
-    {&TYelkBox::SpeedButton1B, &TYelkBox::SpeedButton2B, &TYelkBox::SpeedButton3B,
-     &TYelkBox::SpeedButton4B, &TYelkBox::SpeedButton5B, &TYelkBox::SpeedButton6B,
-     &TYelkBox::SpeedButton7B},
-    {&TYelkBox::SpeedButton1C, &TYelkBox::SpeedButton2C, &TYelkBox::SpeedButton3C,
-     &TYelkBox::SpeedButton4C, &TYelkBox::SpeedButton5C, &TYelkBox::SpeedButton6C,
-     &TYelkBox::SpeedButton7C},
+// One zone of the diagram: its seven zone buttons (by input), the channel's flags they store,
+// its bridging button and its summary.
+struct Zone {
+    char letter; // the buttons are SpeedButton<input><letter>, the bridging one <letter><letter>
+    art::Zone colour;
+    // Wire colour of the stored layout; FormCreate turns the yellow ones amber.
+    plat::TColor wire;
+    TIndexed<std::uint8_t, 1, 7> TAudioChannel::*flags;
+    Button bridge;
+    plat::TEdit* TYelkBox::*summary;
+    const char* summaryName;
+    std::array<Button, 7> buttons; // by input
+};
+
+// Red (A), green (B), yellow (C): also the order in which buttons are stored and shown.
+// clang-format off
+constexpr std::array<Zone, 3> zones{{
+    {'A', art::Zone::red, plat::RGB(255, 0, 0), &TAudioChannel::inputToRed,
+     &TYelkBox::SpeedButtonAA, &TYelkBox::EditRed, "EditRed",
+     {&TYelkBox::SpeedButton1A, &TYelkBox::SpeedButton2A, &TYelkBox::SpeedButton3A,
+      &TYelkBox::SpeedButton4A, &TYelkBox::SpeedButton5A, &TYelkBox::SpeedButton6A,
+      &TYelkBox::SpeedButton7A}},
+    {'B', art::Zone::green, plat::RGB(0, 128, 0), &TAudioChannel::inputToGreen,
+     &TYelkBox::SpeedButtonBB, &TYelkBox::EditGrn, "EditGrn",
+     {&TYelkBox::SpeedButton1B, &TYelkBox::SpeedButton2B, &TYelkBox::SpeedButton3B,
+      &TYelkBox::SpeedButton4B, &TYelkBox::SpeedButton5B, &TYelkBox::SpeedButton6B,
+      &TYelkBox::SpeedButton7B}},
+    {'C', art::Zone::yellow, plat::RGB(255, 255, 0), &TAudioChannel::inputToYellow,
+     &TYelkBox::SpeedButtonCC, &TYelkBox::EditYel, "EditYel",
+     {&TYelkBox::SpeedButton1C, &TYelkBox::SpeedButton2C, &TYelkBox::SpeedButton3C,
+      &TYelkBox::SpeedButton4C, &TYelkBox::SpeedButton5C, &TYelkBox::SpeedButton6C,
+      &TYelkBox::SpeedButton7C}},
 }};
-// The channel's flags of each zone, in the zone order of zoneButtons.
-constexpr std::array<TIndexed<std::uint8_t, 1, 7> TAudioChannel::*, 3> zoneFlags{
-    &TAudioChannel::inputToRed, &TAudioChannel::inputToGreen, &TAudioChannel::inputToYellow};
-const std::array<plat::TSpeedButton * TYelkBox::*, 3> bridgeButtons{
-    &TYelkBox::SpeedButtonAA, &TYelkBox::SpeedButtonBB, &TYelkBox::SpeedButtonCC};
-constexpr std::array<char, 3> zoneLetter{'A', 'B', 'C'};
-constexpr std::array<art::Zone, 3> zones{art::Zone::red, art::Zone::green, art::Zone::yellow};
-// Wire colours of the stored layout; FormCreate turns the yellow ones amber.
-constexpr std::array<plat::TColor, 3> wireColour{plat::RGB(255, 0, 0), plat::RGB(0, 128, 0),
-                                                 plat::RGB(255, 255, 0)};
+// clang-format on
 
-// The arrows stand over the upper end of their wires.
+// The arrows stand over the upper end of their wires, the first nine of fixedWires.
 constexpr int arrowTop = 20;
+constexpr std::array<plat::TImage * TYelkBox::*, 9> arrows{
+    &TYelkBox::Image1, &TYelkBox::Image2, &TYelkBox::Image3, &TYelkBox::Image4, &TYelkBox::Image5,
+    &TYelkBox::Image6, &TYelkBox::Image7, &TYelkBox::Image8, &TYelkBox::Image9};
 
 struct Wire {
     int shape, zone, left, top, width, height;
@@ -76,8 +91,8 @@ int inputWireShape(int zone, int n) {
 } // namespace
 
 plat::TSpeedButton* TYelkBox::ZoneButton(int zone, int input) const {
-    return this->*zoneButtons.at(static_cast<std::size_t>(zone))
-                      .at(static_cast<std::size_t>(input - 1));
+    return this->*zones.at(static_cast<std::size_t>(zone))
+                      .buttons.at(static_cast<std::size_t>(input - 1));
 }
 
 void TYelkBox::ConnectRoutingHandlers() {
@@ -86,7 +101,7 @@ void TYelkBox::ConnectRoutingHandlers() {
             ZoneButton(zone, n)->OnClick = [this](plat::TObject* sender) {
                 ZoneButtonClick(sender);
             };
-        (this->*bridgeButtons[zone])->OnClick = [this, zone](plat::TObject*) {
+        (this->*zones[zone].bridge)->OnClick = [this, zone](plat::TObject*) {
             BridgeButtonClick(zone);
         };
     }
@@ -105,15 +120,39 @@ void TYelkBox::CheckAllButtons() {
     TAudioChannel& ch = settings.audioChannels[c];
     for (int zone = 0; zone < 3; ++zone)
         for (int n = 1; n <= 7; ++n)
-            (ch.*zoneFlags[zone])[n] = ZoneButton(zone, n)->Down() ? 1 : 0;
+            (ch.*zones[zone].flags)[n] = ZoneButton(zone, n)->Down() ? 1 : 0;
 }
 
 void TYelkBox::BridgeButtonClick(int zone) {
     const int c = SelectedChannel();
     if (c < 0) return;
-    const std::uint8_t bridged = (this->*bridgeButtons[zone])->Down() ? 1 : 0;
+    const std::uint8_t bridged = (this->*zones[zone].bridge)->Down() ? 1 : 0;
     settings.audioChannels[c].bridged[2 * zone] = bridged;
     settings.audioChannels[c].bridged[2 * zone + 1] = bridged;
+}
+
+void TYelkBox::ShowRouting(const TAudioChannel& ch) {
+    // Setting a zone button down releases the zone's other one, so with several inputs flagged
+    // (only a file can do that) the highest one shows.
+    for (int zone = 0; zone < 3; ++zone)
+        for (int n = 1; n <= 7; ++n)
+            ZoneButton(zone, n)->setDown((ch.*zones[zone].flags)[n] != 0);
+    SetExinDamp();
+    // A pair can only differ when a file says so; its second byte is the one shown.
+    for (int zone = 0; zone < 3; ++zone)
+        (this->*zones[zone].bridge)->setDown(ch.bridged[2 * zone + 1] != 0);
+}
+
+void TYelkBox::SetExinDamp() {
+    const int c = SelectedChannel();
+    for (const Zone& z : zones)
+        (this->*z.summary)->setText("0dB");
+    if (c < 0) return;
+    const TAudioChannel& ch = settings.audioChannels[c];
+    // Like the buttons, the highest input flagged wins.
+    for (const Zone& z : zones)
+        for (int n = 1; n <= 7; ++n)
+            if ((ch.*z.flags)[n] != 0) (this->*z.summary)->setText(InputField(n).Text());
 }
 
 void TYelkBox::CreateRoutingControls() {
@@ -123,8 +162,8 @@ void TYelkBox::CreateRoutingControls() {
     auto addWire = [&](int shape, int zone, int left, int top, int width, int height) {
         auto& s =
             add<plat::TShape>(panel, "Shape" + std::to_string(shape), left, top, width, height);
-        s.setPenColor(wireColour[zone]);
-        s.setBrushColor(wireColour[zone]);
+        s.setPenColor(zones[zone].wire);
+        s.setBrushColor(zones[zone].wire);
     };
     constexpr std::array<int, 3> inputWireX{19, 35, 51};
     constexpr std::array<int, 3> inputWireHeight{93, 107, 117};
@@ -154,57 +193,53 @@ void TYelkBox::CreateRoutingControls() {
 
     // Zone buttons: one group per zone, all of them may be up.
     for (int zone = 0; zone < 3; ++zone) {
-        art::Pixbuf up = art::zoneButton(zones[zone], art::ButtonState::up);
-        art::Pixbuf disabled = art::zoneButton(zones[zone], art::ButtonState::disabled);
-        art::Pixbuf pressed = art::zoneButton(zones[zone], art::ButtonState::pressed);
-        art::Pixbuf down = art::zoneButton(zones[zone], art::ButtonState::down);
+        const Zone& z = zones[zone];
+        art::Pixbuf up = art::zoneButton(z.colour, art::ButtonState::up);
+        art::Pixbuf disabled = art::zoneButton(z.colour, art::ButtonState::disabled);
+        art::Pixbuf pressed = art::zoneButton(z.colour, art::ButtonState::pressed);
+        art::Pixbuf down = art::zoneButton(z.colour, art::ButtonState::down);
         for (int n = 1; n <= 7; ++n) {
-            std::string name = "SpeedButton" + std::to_string(n) + zoneLetter[zone];
+            std::string name = "SpeedButton" + std::to_string(n) + z.letter;
             auto& b =
                 add<plat::TSpeedButton>(panel, name, 12 + 16 * zone + 56 * (n - 1), 28, 17, 24);
             b.setGroupIndex(4 + zone);
             b.setAllowAllUp(true);
             b.setGlyphs(up.get(), disabled.get(), pressed.get(), down.get());
-            this->*zoneButtons[zone][n - 1] = &b;
+            this->*z.buttons[n - 1] = &b;
         }
     }
 
     // Bridging buttons on the output lines, each alone in its group.
     for (int zone = 0; zone < 3; ++zone) {
-        std::string name = std::string("SpeedButton") + zoneLetter[zone] + zoneLetter[zone];
+        const Zone& z = zones[zone];
+        std::string name = std::string("SpeedButton") + z.letter + z.letter;
         auto& b = add<plat::TSpeedButton>(panel, name, 408 + 32 * zone, 107 + 12 * zone, 24, 17);
         b.setGroupIndex(1 + zone);
         b.setAllowAllUp(true);
-        b.setGlyphs(art::bridgeButton(zones[zone], art::ButtonState::up).get(),
-                    art::bridgeButton(zones[zone], art::ButtonState::disabled).get(),
-                    art::bridgeButton(zones[zone], art::ButtonState::pressed).get(),
-                    art::bridgeButton(zones[zone], art::ButtonState::down).get());
-        this->*bridgeButtons[zone] = &b;
+        b.setGlyphs(art::bridgeButton(z.colour, art::ButtonState::up).get(),
+                    art::bridgeButton(z.colour, art::ButtonState::disabled).get(),
+                    art::bridgeButton(z.colour, art::ButtonState::pressed).get(),
+                    art::bridgeButton(z.colour, art::ButtonState::down).get());
+        this->*z.bridge = &b;
     }
 
     // Zone summaries below "ExIN": they only repeat an input's attenuation.
-    const std::array<plat::TEdit * TYelkBox::*, 3> summaries{&TYelkBox::EditRed, &TYelkBox::EditGrn,
-                                                             &TYelkBox::EditYel};
-    constexpr std::array<const char*, 3> summaryName{"EditRed", "EditGrn", "EditYel"};
     for (int zone = 0; zone < 3; ++zone) {
-        auto& e = add<plat::TEdit>(panel, summaryName[zone], 520 + 46 * zone, 69, 44, 21);
+        const Zone& z = zones[zone];
+        auto& e = add<plat::TEdit>(panel, z.summaryName, 520 + 46 * zone, 69, 44, 21);
         e.setFont(verdana(11));
         e.setText("0dB");
         e.setEnabled(false);
-        this->*summaries[zone] = &e;
+        this->*z.summary = &e;
     }
 
     // Arrows at the top of the ExOUT, ExIN and OUT wires: up out of the device, down into it.
-    const std::array<plat::TImage * TYelkBox::*, 9> arrows{
-        &TYelkBox::Image1, &TYelkBox::Image2, &TYelkBox::Image3,
-        &TYelkBox::Image4, &TYelkBox::Image5, &TYelkBox::Image6,
-        &TYelkBox::Image7, &TYelkBox::Image8, &TYelkBox::Image9};
     for (int k = 0; k < 9; ++k) {
         const Wire& wire = fixedWires[static_cast<std::size_t>(k)];
         const auto direction = (k / 3 == 1) ? art::Direction::down : art::Direction::up;
         auto& image = add<plat::TImage>(panel, "Image" + std::to_string(k + 1), wire.left - 10,
                                         arrowTop, 24, 24);
-        image.setPicture(art::arrow(zones[wire.zone], direction).get());
+        image.setPicture(art::arrow(zones[wire.zone].colour, direction).get());
         this->*arrows[k] = &image;
     }
 
@@ -214,9 +249,30 @@ void TYelkBox::CreateRoutingControls() {
     for (int zone = 0; zone < 3; ++zone) {
         auto& image = add<plat::TImage>(panel, "Image" + std::to_string(38 + zone), 412 + 32 * zone,
                                         88, 16, 16);
-        image.setPicture(art::twoConductorMark(zones[zone]).get());
+        image.setPicture(art::twoConductorMark(zones[zone].colour).get());
         this->*marks[zone] = &image;
     }
+}
+
+void TYelkBox::AlignArrows() {
+    for (std::size_t k = 0; k < arrows.size(); ++k) {
+        auto* wire = FindAs<plat::TShape>("Shape" + std::to_string(fixedWires[k].shape));
+        if (plat::TImage* arrow = this->*arrows[k]; arrow && wire)
+            arrow->setLeft(wire->Left() - 10);
+    }
+}
+
+void TYelkBox::SetWireColour(int zone, plat::TColor colour) {
+    auto recolour = [&](int shape) {
+        if (auto* s = FindAs<plat::TShape>("Shape" + std::to_string(shape))) {
+            s->setPenColor(colour);
+            s->setBrushColor(colour);
+        }
+    };
+    for (int n = 1; n <= 7; ++n)
+        recolour(inputWireShape(zone, n));
+    for (const Wire& w : fixedWires)
+        if (w.zone == zone) recolour(w.shape);
 }
 
 } // namespace yelk

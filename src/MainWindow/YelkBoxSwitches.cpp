@@ -15,26 +15,47 @@ namespace yelk {
 
 namespace {
 
-template <class C> using Members = std::array<C * TYelkBox::*, 4>;
+template <class C> using Member = C* TYelkBox::*;
 
-const Members<plat::TEdit> nameFields{&TYelkBox::Edit1, &TYelkBox::Edit2, &TYelkBox::Edit3,
-                                      &TYelkBox::Edit4};
-const Members<plat::TCheckBox> activateBoxes{&TYelkBox::CheckBoxAkt1, &TYelkBox::CheckBoxAkt2,
-                                             &TYelkBox::CheckBoxAkt3, &TYelkBox::CheckBoxAkt4};
-const Members<plat::TSpeedButton> onOffButtons{&TYelkBox::SpeedButton1, &TYelkBox::SpeedButton2,
-                                               &TYelkBox::SpeedButton3, &TYelkBox::SpeedButton4};
-const Members<plat::TEdit> delayFields{&TYelkBox::Edit10, &TYelkBox::Edit11, &TYelkBox::Edit12,
-                                       &TYelkBox::Edit13};
-const Members<plat::TCheckBox> phaseBoxes{&TYelkBox::CheckBoxPhase1, &TYelkBox::CheckBoxPhase2,
-                                          &TYelkBox::CheckBoxPhase3, &TYelkBox::CheckBoxPhase4};
-const Members<plat::TCheckBox> standbyBoxes{&TYelkBox::CheckBoxAusStb1, &TYelkBox::CheckBoxAusStb2,
-                                            &TYelkBox::CheckBoxAusStb3, &TYelkBox::CheckBoxAusStb4};
-const Members<plat::TCheckBox> offBoxes{&TYelkBox::CheckBoxAusAus1, &TYelkBox::CheckBoxAusAus2,
-                                        &TYelkBox::CheckBoxAusAus3, &TYelkBox::CheckBoxAusAus4};
+// The three option boxes of a switch, each one bit of a bit set shared by the four switches.
+enum Option : std::size_t { phaseRow, standbyRow, offRow };
 
-// The names stand in two staggered rows: switches 1 and 3 below, 2 and 4 above.
-constexpr std::array<int, 4> nameLeft{12, 20, 68, 76};
-constexpr std::array<int, 4> nameTop{24, 0, 24, 0};
+// The controls of one switch; switch k is row k - 1.
+struct Switch {
+    Member<plat::TEdit> name;
+    // The names stand in two staggered rows: switches 1 and 3 below, 2 and 4 above.
+    int nameLeft, nameTop;
+    Member<plat::TCheckBox> activate;
+    Member<plat::TSpeedButton> onOff;
+    Member<plat::TEdit> delay;
+    std::array<Member<plat::TCheckBox>, 3> options; // by Option
+};
+
+// clang-format off
+constexpr std::array<Switch, 4> switches{{
+    {&TYelkBox::Edit1, 12, 24, &TYelkBox::CheckBoxAkt1, &TYelkBox::SpeedButton1, &TYelkBox::Edit10,
+     {&TYelkBox::CheckBoxPhase1, &TYelkBox::CheckBoxAusStb1, &TYelkBox::CheckBoxAusAus1}},
+    {&TYelkBox::Edit2, 20, 0, &TYelkBox::CheckBoxAkt2, &TYelkBox::SpeedButton2, &TYelkBox::Edit11,
+     {&TYelkBox::CheckBoxPhase2, &TYelkBox::CheckBoxAusStb2, &TYelkBox::CheckBoxAusAus2}},
+    {&TYelkBox::Edit3, 68, 24, &TYelkBox::CheckBoxAkt3, &TYelkBox::SpeedButton3, &TYelkBox::Edit12,
+     {&TYelkBox::CheckBoxPhase3, &TYelkBox::CheckBoxAusStb3, &TYelkBox::CheckBoxAusAus3}},
+    {&TYelkBox::Edit4, 76, 0, &TYelkBox::CheckBoxAkt4, &TYelkBox::SpeedButton4, &TYelkBox::Edit13,
+     {&TYelkBox::CheckBoxPhase4, &TYelkBox::CheckBoxAusStb4, &TYelkBox::CheckBoxAusAus4}},
+}};
+// clang-format on
+
+// The rows of option boxes below the per-channel controls, by Option.
+struct OptionRow {
+    const char* name; // the boxes are <name>1 .. <name>4
+    int top;
+    std::uint8_t TDeviceOptions::*bits;
+};
+
+constexpr std::array<OptionRow, 3> optionRows{{
+    {"CheckBoxPhase", 194, &TDeviceOptions::switchPhase},
+    {"CheckBoxAusStb", 214, &TDeviceOptions::switchOffAtStandby},
+    {"CheckBoxAusAus", 234, &TDeviceOptions::switchOffAtOff},
+}};
 
 struct RowLabel {
     plat::TLabel* TYelkBox::*member;
@@ -52,9 +73,13 @@ constexpr std::array<RowLabel, 7> rowLabels{{
     {&TYelkBox::Label23, "Label23", 128, 236, 11},
 }};
 
-// Member k (1..4) of a family.
-template <class C> C& member(const TYelkBox& box, const Members<C>& family, int k) {
-    return *(box.*family.at(static_cast<std::size_t>(k - 1)));
+const Switch& switchRow(int k) {
+    return switches.at(static_cast<std::size_t>(k - 1));
+}
+
+// The control `m` of the main window.
+template <class C> C& control(const TYelkBox& box, Member<C> m) {
+    return *(box.*m);
 }
 
 // What switch k does in the channel shown.
@@ -68,6 +93,9 @@ std::string delayText(int action) {
 }
 
 // Bit k - 1 of an option bit set.
+bool bitOf(std::uint8_t bits, int k) {
+    return (bits >> (k - 1) & 1) != 0;
+}
 void setBit(std::uint8_t& bits, int k, bool set) {
     const auto bit = static_cast<std::uint8_t>(1u << (k - 1));
     bits = static_cast<std::uint8_t>(set ? bits | bit : bits & ~bit);
@@ -83,11 +111,12 @@ void TYelkBox::CreateSwitchControls() {
     const plat::TFont text = tahoma(11);
 
     for (std::size_t i = 0; i < 4; ++i) {
-        auto& e = add<plat::TEdit>(group, "Edit" + std::to_string(i + 1), nameLeft[i], nameTop[i],
+        const Switch& sw = switches[i];
+        auto& e = add<plat::TEdit>(group, "Edit" + std::to_string(i + 1), sw.nameLeft, sw.nameTop,
                                    54, 21);
         e.setFont(text);
         e.setMaxLength(15);
-        this->*nameFields[i] = &e;
+        this->*sw.name = &e;
     }
 
     Image14 = &add<plat::TImage>(group, "Image14", 6, 56, 200, 40);
@@ -102,6 +131,7 @@ void TYelkBox::CreateSwitchControls() {
     art::Pixbuf pressed = art::onOffGlyph(art::ButtonState::pressed);
     art::Pixbuf on = art::onOffGlyph(art::ButtonState::down);
     for (std::size_t i = 0; i < 4; ++i) {
+        const Switch& sw = switches[i];
         const std::string k = std::to_string(i + 1);
         const int column = 30 * static_cast<int>(i);
 
@@ -110,7 +140,7 @@ void TYelkBox::CreateSwitchControls() {
         auto& activate = add<plat::TCheckBox>(group, "CheckBoxAkt" + k, 12 + column, 100, -1, 17);
         activate.setFont(text);
         activate.setCaption(k);
-        this->*activateBoxes[i] = &activate;
+        this->*sw.activate = &activate;
 
         // Each On/Off button is a group of its own, so it toggles independently.
         auto& button = add<plat::TSpeedButton>(group, "SpeedButton" + k, 10 + column, 124, 24, 24);
@@ -118,7 +148,7 @@ void TYelkBox::CreateSwitchControls() {
         button.setAllowAllUp(true);
         button.setGlyphs(off.get(), disabled.get(), pressed.get(), on.get());
         button.setEnabled(false);
-        this->*onOffButtons[i] = &button;
+        this->*sw.onOff = &button;
 
         // Only the slider sets a delay: what could be typed here would be stored nowhere.
         auto& delay =
@@ -127,7 +157,7 @@ void TYelkBox::CreateSwitchControls() {
         delay.setText("0s");
         delay.setReadOnly(true);
         delay.setEnabled(false);
-        this->*delayFields[i] = &delay;
+        this->*sw.delay = &delay;
     }
 
     Bevel2 = &add<plat::TBevel>(group, "Bevel2", 4, 183, 204, 2);
@@ -136,10 +166,9 @@ void TYelkBox::CreateSwitchControls() {
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string k = std::to_string(i + 1);
         const int left = 12 + 30 * static_cast<int>(i);
-        this->*phaseBoxes[i] = &add<plat::TCheckBox>(group, "CheckBoxPhase" + k, left, 194, 18, 17);
-        this->*standbyBoxes[i] =
-            &add<plat::TCheckBox>(group, "CheckBoxAusStb" + k, left, 214, 18, 17);
-        this->*offBoxes[i] = &add<plat::TCheckBox>(group, "CheckBoxAusAus" + k, left, 234, 18, 17);
+        for (std::size_t o = 0; o < optionRows.size(); ++o)
+            this->*switches[i].options[o] = &add<plat::TCheckBox>(group, optionRows[o].name + k,
+                                                                  left, optionRows[o].top, 18, 17);
     }
 
     Image16 = &add<plat::TImage>(group, "Image16", 128, 192, 84, 20);
@@ -155,12 +184,15 @@ void TYelkBox::CreateSwitchControls() {
     // Tab runs through the names of switches 1 to 4 (not through the staggered rows), then
     // family by family along the switches.
     std::vector<plat::TControl*> tabOrder;
-    for (const auto* family : {&nameFields, &delayFields})
-        for (std::size_t i = 0; i < 4; ++i)
-            tabOrder.push_back(this->*(*family)[i]);
-    for (const auto* family : {&activateBoxes, &offBoxes, &standbyBoxes, &phaseBoxes})
-        for (std::size_t i = 0; i < 4; ++i)
-            tabOrder.push_back(this->*(*family)[i]);
+    for (const Switch& sw : switches)
+        tabOrder.push_back(this->*sw.name);
+    for (const Switch& sw : switches)
+        tabOrder.push_back(this->*sw.delay);
+    for (const Switch& sw : switches)
+        tabOrder.push_back(this->*sw.activate);
+    for (Option o : {offRow, standbyRow, phaseRow})
+        for (const Switch& sw : switches)
+            tabOrder.push_back(this->*sw.options[o]);
     group.setTabOrderFirst(tabOrder);
 }
 
@@ -170,14 +202,15 @@ void TYelkBox::SMode(bool fourSwitches) {
     Image15->setVisible(!fourSwitches);
     std::vector<plat::TControl*> fourSwitchOnly{Image14, Image16, Label3, Label23};
     for (std::size_t i = 0; i < 4; ++i) {
-        fourSwitchOnly.push_back(this->*phaseBoxes[i]);
-        fourSwitchOnly.push_back(this->*offBoxes[i]);
-        fourSwitchOnly.push_back(this->*delayFields[i]);
+        const Switch& sw = switches[i];
+        fourSwitchOnly.push_back(this->*sw.options[phaseRow]);
+        fourSwitchOnly.push_back(this->*sw.options[offRow]);
+        fourSwitchOnly.push_back(this->*sw.delay);
         if (i == 0) continue;
-        fourSwitchOnly.push_back(this->*onOffButtons[i]);
-        fourSwitchOnly.push_back(this->*activateBoxes[i]);
-        fourSwitchOnly.push_back(this->*standbyBoxes[i]);
-        fourSwitchOnly.push_back(this->*nameFields[i]);
+        fourSwitchOnly.push_back(this->*sw.onOff);
+        fourSwitchOnly.push_back(this->*sw.activate);
+        fourSwitchOnly.push_back(this->*sw.options[standbyRow]);
+        fourSwitchOnly.push_back(this->*sw.name);
     }
     for (plat::TControl* c : fourSwitchOnly)
         c->setVisible(fourSwitches);
@@ -185,19 +218,18 @@ void TYelkBox::SMode(bool fourSwitches) {
 
 void TYelkBox::ConnectSwitchHandlers() {
     for (int k = 1; k <= 4; ++k) {
-        member(*this, onOffButtons, k).OnClick = [this, k](plat::TObject*) { OnOffButtonClick(k); };
-        member(*this, activateBoxes, k).OnChange = [this, k](plat::TObject*) {
-            CheckBoxAktChange(k);
-        };
-        member(*this, delayFields, k).OnClick = [this, k](plat::TObject*) { DelayFieldClick(k); };
-        member(*this, nameFields, k).OnChange = [this, k](plat::TObject*) { SwitchNameChange(k); };
-        member(*this, standbyBoxes, k).OnChange = [this, k](plat::TObject*) {
+        const Switch& sw = switchRow(k);
+        (this->*sw.onOff)->OnClick = [this, k](plat::TObject*) { OnOffButtonClick(k); };
+        (this->*sw.activate)->OnChange = [this, k](plat::TObject*) { CheckBoxAktChange(k); };
+        (this->*sw.delay)->OnClick = [this, k](plat::TObject*) { DelayFieldClick(k); };
+        (this->*sw.name)->OnChange = [this, k](plat::TObject*) { SwitchNameChange(k); };
+        (this->*sw.options[standbyRow])->OnChange = [this, k](plat::TObject*) {
             CheckBoxAusStbChange(k);
         };
-        member(*this, offBoxes, k).OnChange = [this, k](plat::TObject*) {
+        (this->*sw.options[offRow])->OnChange = [this, k](plat::TObject*) {
             CheckBoxAusAusChange(k);
         };
-        member(*this, phaseBoxes, k).OnChange = [this, k](plat::TObject*) {
+        (this->*sw.options[phaseRow])->OnChange = [this, k](plat::TObject*) {
             CheckBoxPhaseChange(k);
         };
     }
@@ -205,31 +237,60 @@ void TYelkBox::ConnectSwitchHandlers() {
     Image15->OnDblClick = [this](plat::TObject* sender) { Image15DblClick(sender); };
 }
 
-void TYelkBox::ShowSwitchAction(int k, int action) {
-    member(*this, activateBoxes, k).setChecked(action != 0);
-    auto& button = member(*this, onOffButtons, k);
-    button.setEnabled(action != 0);
-    button.setDown(action > 0);
-    auto& delay = member(*this, delayFields, k);
-    delay.setEnabled(action != 0);
-    delay.setText(delayText(action));
+// The sixteen check boxes keep still while they are set here: showing a channel changes no
+// setting.
+void TYelkBox::ShowSwitchActions(const TAudioChannel& ch) {
+    UpdatingUIGuard quiet;
+    for (int k = 1; k <= 4; ++k) {
+        const Switch& sw = switchRow(k);
+        const int action = ch.switchAction[k];
+        control(*this, sw.activate).setChecked(action != 0);
+        auto& button = control(*this, sw.onOff);
+        button.setEnabled(action != 0);
+        button.setDown(action > 0);
+        auto& delay = control(*this, sw.delay);
+        delay.setEnabled(action != 0);
+        delay.setText(delayText(action));
+    }
+}
+
+// The bit sets as stored, each box set once: a switch can show off-at-standby checked beside a
+// clear, disabled off-at-off box. The names' own handlers store what the fields show.
+void TYelkBox::ShowSwitchOptions() {
+    const TDeviceOptions& o = settings.deviceOptions;
+    {
+        UpdatingUIGuard quiet;
+        for (int k = 1; k <= 4; ++k) {
+            const Switch& sw = switchRow(k);
+            const bool offAtStandby = bitOf(o.switchOffAtStandby, k);
+            control(*this, sw.options[standbyRow]).setChecked(offAtStandby);
+            control(*this, sw.options[offRow]).setEnabled(!offAtStandby);
+        }
+        for (Option row : {offRow, phaseRow})
+            for (int k = 1; k <= 4; ++k)
+                control(*this, switchRow(k).options[row])
+                    .setChecked(bitOf(o.*optionRows[row].bits, k));
+    }
+    for (int k = 1; k <= 4; ++k)
+        control(*this, switchRow(k).name).setText(DisplayText(settings.switchName[k - 1].view()));
 }
 
 // The button gives the sign, the slider the magnitude; no change stays no change.
 void TYelkBox::OnOffButtonClick(int k) {
     std::int8_t& action = actionOf(k);
     const int magnitude = std::abs(action);
-    action =
-        static_cast<std::int8_t>(member(*this, onOffButtons, k).Down() ? magnitude : -magnitude);
-    member(*this, delayFields, k).setText(delayText(action));
+    action = static_cast<std::int8_t>(control(*this, switchRow(k).onOff).Down() ? magnitude
+                                                                                : -magnitude);
+    control(*this, switchRow(k).delay).setText(delayText(action));
 }
 
 // Activating starts at "off, no delay"; deactivating forgets direction and delay.
 void TYelkBox::CheckBoxAktChange(int k) {
     if (updatingUI) return;
-    auto& box = member(*this, activateBoxes, k);
-    auto& button = member(*this, onOffButtons, k);
-    auto& delay = member(*this, delayFields, k);
+    const Switch& sw = switchRow(k);
+    auto& box = control(*this, sw.activate);
+    auto& button = control(*this, sw.onOff);
+    auto& delay = control(*this, sw.delay);
     button.setEnabled(box.Checked());
     delay.setEnabled(box.Checked());
     actionOf(k) = box.Checked() ? -1 : 0;
@@ -238,37 +299,42 @@ void TYelkBox::CheckBoxAktChange(int k) {
 }
 
 void TYelkBox::DelayFieldClick(int k) {
-    const plat::TEdit& delay = member(*this, delayFields, k);
+    const plat::TEdit& delay = control(*this, switchRow(k).delay);
     MoveTB1(delay.Left() + 175, delay.Top() + 50, std::abs(actionOf(k)) - 1, delayTagBase + k, 0,
             5);
 }
 
 void TYelkBox::SwitchNameChange(int k) {
     settings.switchName[k - 1] =
-        wholeCharacters(member(*this, nameFields, k).Text(), storedNameBytes);
+        wholeCharacters(control(*this, switchRow(k).name).Text(), storedNameBytes);
 }
 
 // A switch that goes off at standby goes off at off too: that box is then ticked and greyed.
 void TYelkBox::CheckBoxAusStbChange(int k) {
     if (updatingUI) return;
     TDeviceOptions& o = settings.deviceOptions;
-    const bool checked = member(*this, standbyBoxes, k).Checked();
+    const Switch& sw = switchRow(k);
+    const bool checked = control(*this, sw.options[standbyRow]).Checked();
     if (k == 1) o.switch1StandbyFlag = checked ? 1 : 0;
-    setBit(o.switchOffAtStandby, k, checked);
-    auto& offAtOff = member(*this, offBoxes, k);
+    setBit(o.*optionRows[standbyRow].bits, k, checked);
+    auto& offAtOff = control(*this, sw.options[offRow]);
     // Runs the off-at-off box's own handler, which stores its bit.
     offAtOff.setChecked(checked);
     offAtOff.setEnabled(!checked);
 }
 
 void TYelkBox::CheckBoxAusAusChange(int k) {
-    if (updatingUI) return;
-    setBit(settings.deviceOptions.switchOffAtOff, k, member(*this, offBoxes, k).Checked());
+    OptionBoxChange(offRow, k);
 }
 
 void TYelkBox::CheckBoxPhaseChange(int k) {
+    OptionBoxChange(phaseRow, k);
+}
+
+void TYelkBox::OptionBoxChange(std::size_t row, int k) {
     if (updatingUI) return;
-    setBit(settings.deviceOptions.switchPhase, k, member(*this, phaseBoxes, k).Checked());
+    setBit(settings.deviceOptions.*optionRows.at(row).bits, k,
+           control(*this, switchRow(k).options.at(row)).Checked());
 }
 
 // The model changes only what is shown and what is saved as the model: the actions, names and

@@ -1,7 +1,5 @@
 #include "MainWindow/slide.h"
 
-#include "MainWindow/YelkBox.h"
-
 namespace yelk {
 
 TSliderBox* SliderBox = nullptr;
@@ -36,15 +34,7 @@ void TSliderBox::FormClose(plat::TObject*, plat::TCloseAction&) {
 }
 
 void TSliderBox::TrackBar1Change(plat::TObject*) {
-    if (!YelkBox) return;
-    TYelkBox& main = *YelkBox;
-    main.StoreSliderValue(TrackBar1.Tag(), TrackBar1.Position());
-    main.ShowAttenuations();
-    // A delay is stored positive; each switch takes its sign back from its On/Off button.
-    for (int k = 1; k <= 4; ++k)
-        main.OnOffButtonClick(k);
-    // The summaries copy the input texts, which must be rewritten first.
-    main.SetExinDamp();
+    if (OnMove) OnMove(TrackBar1.Tag(), TrackBar1.Position());
 }
 
 } // namespace yelk

@@ -146,6 +146,16 @@ extern std::string currentFileName;
 extern std::int32_t currentChannel;
 extern std::uint8_t updatingUI;
 
+// Sets updatingUI while code fills the switch group and clears it however the fill ends: a fill
+// that throws must not leave the group's check boxes deaf to the user.
+class UpdatingUIGuard {
+  public:
+    UpdatingUIGuard() { updatingUI = 1; }
+    ~UpdatingUIGuard() { updatingUI = 0; }
+    UpdatingUIGuard(const UpdatingUIGuard&) = delete;
+    UpdatingUIGuard& operator=(const UpdatingUIGuard&) = delete;
+};
+
 inline constexpr std::string_view defaultFileName = "YelkI.kfg";
 inline constexpr std::string_view titleText = "Morlu YelkI Configuration-Software";
 inline constexpr std::string_view versionText = "V1.5.0";

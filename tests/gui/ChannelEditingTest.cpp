@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 
 namespace yelk::test {
 namespace {
@@ -467,6 +468,29 @@ TEST_F(ChannelEditing, CheckBoxesIgnoreChangesWhileCodeFillsTheGroup) {
     channel(1).switchAction[1] = -1;
     userToggle(*YelkBox->CheckBoxAkt1);
     EXPECT_EQ(channel(1).switchAction[1], 0);
+}
+
+// A fill that fails half way must not leave the group deaf to the user.
+TEST_F(ChannelEditing, AFillThatThrowsLeavesTheCheckBoxesActing) {
+    Start();
+    userSelect(*YelkBox->ListBox1, 1);
+    const TSettings before = settings;
+    EXPECT_THROW(
+        {
+            UpdatingUIGuard quiet;
+            EXPECT_EQ(updatingUI, 1);
+            YelkBox->CheckBoxPhase3->setChecked(true);
+            throw std::runtime_error("fill failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(updatingUI, 0);
+    EXPECT_EQ(settings, before);
+    ASSERT_EQ(settings.deviceOptions.switchOffAtStandby, 0);
+    userToggle(*YelkBox->CheckBoxAusStb2);
+    EXPECT_EQ(settings.deviceOptions.switchOffAtStandby, 2);
+    EXPECT_EQ(settings.deviceOptions.switchOffAtOff & 2, 2);
+    userToggle(*YelkBox->CheckBoxAkt2);
+    EXPECT_EQ(channel(1).switchAction[2], -1);
 }
 
 TEST_F(ChannelEditing, OneSwitchModelHidesButKeepsSwitchesTwoToFour) {
