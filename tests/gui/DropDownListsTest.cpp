@@ -1,5 +1,6 @@
 // The option lists of both windows as a user meets them: picking the item a box shows for a
-// loaded value that no item stands for, typing a channel count, and the long lists opened.
+// loaded value that no item stands for, typing a channel count, the long lists opened, and the
+// open list in its box's font.
 
 #include "EditorFixture.h"
 #include "Platform/OpenListSupport.h"
@@ -170,6 +171,32 @@ TEST_F(ComboPick, LongListsOpenAtTheItemShown) {
         gtk_combo_box_popdown(GTK_COMBO_BOX(w));
         settle();
     }
+}
+
+TEST_F(ComboPick, OpenDropDownUsesTheFontOfItsBox) {
+    Start();
+    plat::TComboBox& box = *YelkBox->ComboBox4;
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(box.Widget()));
+    ASSERT_NE(cells, nullptr);
+    gchar* font = nullptr;
+    g_object_get(cells->data, "font", &font, nullptr);
+    g_list_free(cells);
+    PangoFontDescription* used = pango_font_description_from_string(font ? font : "");
+    g_free(font);
+    PangoFontDescription* wanted =
+        pango_font_description_from_string(box.Font().pangoDescription().c_str());
+    EXPECT_TRUE(pango_font_description_equal(used, wanted));
+    pango_font_description_free(used);
+    pango_font_description_free(wanted);
+
+    gtk_combo_box_popup(GTK_COMBO_BOX(box.Widget()));
+    settle();
+    GList* menus = gtk_menu_get_for_attach_widget(box.Widget());
+    ASSERT_NE(menus, nullptr);
+    EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(menus->data)));
+    saveScreen("open-drop-down");
+    gtk_combo_box_popdown(GTK_COMBO_BOX(box.Widget()));
+    settle();
 }
 
 } // namespace

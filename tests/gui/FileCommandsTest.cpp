@@ -1,5 +1,5 @@
-// What a new user meets first: Save pressed at start, a file with an odd name on the command
-// line, ten channels in the channel list and an open drop-down list.
+// The load and save commands as a new user meets them: Save pressed at start, the file chosen
+// last offered again, a file with a name that is not UTF-8 on the command line and in the dialog.
 
 #include "EditorFixture.h"
 
@@ -23,14 +23,6 @@ std::vector<std::uint8_t> fileBytes(const std::string& name) {
 std::vector<std::uint8_t> currentImage() {
     FillSDdata();
     return {settingsImage.begin(), settingsImage.end()};
-}
-
-int rowHeight(plat::TListBox& list, int row) {
-    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
-    GdkRectangle area;
-    gtk_tree_view_get_background_area(treeOf(list), path, nullptr, &area);
-    gtk_tree_path_free(path);
-    return area.height;
 }
 
 class FirstUse : public Editor {
@@ -186,52 +178,6 @@ TEST_F(FirstUse, FileWhoseNameIsNotUtf8OpensAgainThroughTheDialog) {
             EXPECT_EQ(settings.deviceOptions.brightness, brightness);
         }
     }
-}
-
-TEST_F(FirstUse, TenChannelsFitTheListAndRowsAreCompact) {
-    Start();
-    gtk_combo_box_set_active(GTK_COMBO_BOX(YelkBox->ComboBox4->Widget()), 8); // "10"
-    settle();
-    ASSERT_EQ(YelkBox->ListBox1->Count(), 10);
-    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(YelkBox->ListBox1->Widget());
-    EXPECT_FALSE(gtk_widget_get_visible(gtk_scrolled_window_get_vscrollbar(scroll)));
-    EXPECT_EQ(rowHeight(*YelkBox->ListBox2, 0), 13);
-    // Without a height of its own a row is one line of the 11-pixel font, nothing around it.
-    EXPECT_GE(rowHeight(*YelkBox->ListBox1, 0), 13);
-    EXPECT_LE(rowHeight(*YelkBox->ListBox1, 0), 14);
-    // The last row lies wholly inside the list's 169 pixels.
-    GtkTreePath* last = gtk_tree_path_new_from_indices(9, -1);
-    GdkRectangle area;
-    gtk_tree_view_get_background_area(treeOf(*YelkBox->ListBox1), last, nullptr, &area);
-    gtk_tree_path_free(last);
-    EXPECT_LE(area.y + area.height, 169 - 4);
-    saveShot(*YelkBox, "ten-channels");
-}
-
-TEST_F(FirstUse, OpenDropDownUsesTheFontOfItsBox) {
-    Start();
-    plat::TComboBox& box = *YelkBox->ComboBox4;
-    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(box.Widget()));
-    ASSERT_NE(cells, nullptr);
-    gchar* font = nullptr;
-    g_object_get(cells->data, "font", &font, nullptr);
-    g_list_free(cells);
-    PangoFontDescription* used = pango_font_description_from_string(font ? font : "");
-    g_free(font);
-    PangoFontDescription* wanted =
-        pango_font_description_from_string(box.Font().pangoDescription().c_str());
-    EXPECT_TRUE(pango_font_description_equal(used, wanted));
-    pango_font_description_free(used);
-    pango_font_description_free(wanted);
-
-    gtk_combo_box_popup(GTK_COMBO_BOX(box.Widget()));
-    settle();
-    GList* menus = gtk_menu_get_for_attach_widget(box.Widget());
-    ASSERT_NE(menus, nullptr);
-    EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(menus->data)));
-    saveScreen("open-drop-down");
-    gtk_combo_box_popdown(GTK_COMBO_BOX(box.Widget()));
-    settle();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
-// The main window as created: frame, jack strip colours, the wires of the diagram, the place of
-// the controls, and that every control can be found by its name.
+// The windows as created: the main window's frame, jack strip colours, the wires of the diagram,
+// the place of the controls, that every control can be found by its name; group boxes that hold
+// their controls in all six windows; ten channels in the channel list.
 
+#include "EditorFixture.h"
+#include "MainWindow/Windows.h"
 #include "MainWindow/YelkBox.h"
 
 #include <gtest/gtest.h>
@@ -297,5 +300,91 @@ TEST_F(YelkBoxLayout, EveryNamedControlIsFound) {
     EXPECT_EQ(box->FindComponent("checkboxakt1"), box->CheckBoxAkt1);
 }
 
-// Not a check: saves what the window looks like, for a person to compare with the layout.
+// A group box has a window of its own: every control in it must lie inside it (it is cut off at
+// the box's edge), and no other control of the same parent may be drawn where the box is (it
+// would lie below the box). Checked for all six windows, hidden controls included.
+struct Rect {
+    int left, top, right, bottom;
+};
+
+Rect rectOf(const plat::TControl& c) {
+    return {c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST(GroupBoxLayout, ControlsLieInsideTheirGroupBoxAndOthersStayOut) {
+    auto windows = CreateWindows();
+    int boxes = 0;
+    for (plat::TForm* form : windows->CreationOrder()) {
+        std::vector<plat::TWinControl*> parents{form};
+        while (!parents.empty()) {
+            plat::TWinControl* parent = parents.back();
+            parents.pop_back();
+            for (plat::TControl* c : parent->Children())
+                if (auto* w = dynamic_cast<plat::TWinControl*>(c)) parents.push_back(w);
+            for (plat::TControl* c : parent->Children()) {
+                auto* box = dynamic_cast<plat::TGroupBox*>(c);
+                if (!box) continue;
+                ++boxes;
+                const Rect outer = rectOf(*box);
+                for (plat::TControl* inner : box->Children()) {
+                    const Rect r = rectOf(*inner);
+                    const int x = box->ClientOffsetX(), y = box->ClientOffsetY();
+                    EXPECT_TRUE(r.left + x >= 0 && r.top + y >= 0 &&
+                                r.right + x <= outer.right - outer.left &&
+                                r.bottom + y <= outer.bottom - outer.top)
+                        << form->Name() << ": " << inner->Name() << " sticks out of "
+                        << box->Name();
+                }
+                for (plat::TControl* other : parent->Children()) {
+                    // A picture-less image is an invisible spot for the mouse: it may lie over a
+                    // box, above which its input window stays.
+                    auto* image = dynamic_cast<plat::TImage*>(other);
+                    if (other == box || (image && !image->Picture())) continue;
+                    EXPECT_FALSE(overlap(rectOf(*other), outer))
+                        << form->Name() << ": " << other->Name() << " reaches into " << box->Name();
+                }
+            }
+        }
+    }
+    EXPECT_GE(boxes, 9);
+}
+
 } // namespace
+
+namespace yelk::test {
+namespace {
+
+int rowHeight(plat::TListBox& list, int row) {
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    GdkRectangle area;
+    gtk_tree_view_get_background_area(treeOf(list), path, nullptr, &area);
+    gtk_tree_path_free(path);
+    return area.height;
+}
+
+TEST_F(Editor, TenChannelsFitTheListAndRowsAreCompact) {
+    Start();
+    gtk_combo_box_set_active(GTK_COMBO_BOX(YelkBox->ComboBox4->Widget()), 8); // "10"
+    settle();
+    ASSERT_EQ(YelkBox->ListBox1->Count(), 10);
+    GtkScrolledWindow* scroll = GTK_SCROLLED_WINDOW(YelkBox->ListBox1->Widget());
+    EXPECT_FALSE(gtk_widget_get_visible(gtk_scrolled_window_get_vscrollbar(scroll)));
+    EXPECT_EQ(rowHeight(*YelkBox->ListBox2, 0), 13);
+    // Without a height of its own a row is one line of the 11-pixel font, nothing around it.
+    EXPECT_GE(rowHeight(*YelkBox->ListBox1, 0), 13);
+    EXPECT_LE(rowHeight(*YelkBox->ListBox1, 0), 14);
+    // The last row lies wholly inside the list's 169 pixels.
+    GtkTreePath* last = gtk_tree_path_new_from_indices(9, -1);
+    GdkRectangle area;
+    gtk_tree_view_get_background_area(treeOf(*YelkBox->ListBox1), last, nullptr, &area);
+    gtk_tree_path_free(last);
+    EXPECT_LE(area.y + area.height, 169 - 4);
+    saveShot(*YelkBox, "ten-channels");
+}
+
+} // namespace
+} // namespace yelk::test
