@@ -1,5 +1,6 @@
 // Forms: modal loop, modal results, the close handler on every way of closing, Enter and Escape,
 // look-up by name, OnShow, the general error dialog.
+// Look-up by name also finds the first of two with one name, and a control renamed since.
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
@@ -220,6 +221,27 @@ TEST(MessageBoxTest, ShowsCaptionTextAndOneOkButton) {
     EXPECT_EQ(title, "ERROR");
     EXPECT_EQ(text, "Datei fehlerhaft!");
     EXPECT_EQ(buttons, 1);
+}
+
+TEST(FormLookupTest, FindsTheFirstOfANameAndFollowsRenames) {
+    TForm form("Lookup", 200, 100);
+    auto& first = form.add<TLabel>(form, "Label1", 0, 0);
+    auto& second = form.add<TLabel>(form, "LABEL1", 0, 20);
+    auto& other = form.add<TLabel>(form, "Label2", 0, 40);
+    EXPECT_EQ(form.FindComponent("label1"), &first);
+
+    first.setName("Renamed");
+    other.setName("Other");
+    struct Case {
+        const char* name;
+        TControl* expected;
+    } cases[] = {{"RENAMED", &first},
+                 {"Label1", &second},
+                 {"Other", &other},
+                 {"Label2", nullptr},
+                 {"Label3", nullptr}};
+    for (const Case& c : cases)
+        EXPECT_EQ(form.FindComponent(c.name), c.expected) << c.name;
 }
 
 } // namespace

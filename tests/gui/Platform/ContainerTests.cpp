@@ -1,14 +1,39 @@
-// Group boxes on the screen: without a colour of their own they show their parent's background,
-// also after the parent's colour changes; and a mouse spot laid over a box keeps its clicks.
+// Group boxes, panels and forms around their controls: children in the client area, also at
+// negative positions; a box without a colour of its own shows its parent's background, also after
+// the parent's colour changes; a whole top line after a shorter caption; a mouse spot laid over a
+// box keeps its clicks; shapes painted by their parent wherever they are.
+#include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "ControlFixture.h"
 #include "TestSupport.h"
 
 using namespace plat;
+using test::ControlTest;
 
 namespace {
+
+TEST_F(ControlTest, GroupBoxChildrenSitInItsClientAreaAlsoAtNegativePositions) {
+    auto& outer = form->add<TGroupBox>(*panel, "GroupBox4", 8, 48, 336, 240);
+    auto& inner = form->add<TGroupBox>(outer, "GroupBoxEXX", 104, -2, 220, 200);
+    auto& label = form->add<TLabel>(inner, "Label1", 0, 0);
+    label.setCaption("Activate");
+    showForm();
+    // Each place relative to the enclosing box, whichever window each of them is drawn on.
+    int ix = 0, iy = 0, lx = 0, ly = 0;
+    ASSERT_TRUE(gtk_widget_translate_coordinates(inner.Widget(), outer.Widget(), 0, 0, &ix, &iy));
+    ASSERT_TRUE(gtk_widget_translate_coordinates(label.Widget(), inner.Widget(), 0, 0, &lx, &ly));
+    GtkAllocation i;
+    gtk_widget_get_allocation(inner.Widget(), &i);
+    EXPECT_EQ(ix, outer.ClientOffsetX() + 104);
+    EXPECT_EQ(iy, outer.ClientOffsetY() - 2);
+    EXPECT_EQ(i.width, 220);
+    EXPECT_EQ(lx, inner.ClientOffsetX());
+    EXPECT_EQ(ly, inner.ClientOffsetY());
+}
 
 using test::pixelAt;
 using test::rgbOf;
@@ -92,6 +117,49 @@ TEST_F(GroupBoxTest, SpotCreatedAfterTheBoxKeepsTheClicksOverIt) {
         test::pump();
     }
     EXPECT_EQ(clicks, 1);
+}
+
+using test::Rgb;
+
+TEST(ShapeTest, ParentPaintsItsShapesWhereverTheyAre) {
+    constexpr TColor back = RGB(240, 240, 240);
+    struct Case {
+        bool onPanel;
+        int dx, dy; // the parent's client origin in the form
+    } cases[] = {{false, 0, 0}, {true, 20, 10}};
+    for (const Case& c : cases) {
+        TForm form("Shapes", 240, 160);
+        form.setColor(back);
+        TWinControl* parent = &form;
+        if (c.onPanel) {
+            auto& panel = form.add<TPanel>(form, "Panel1", c.dx, c.dy, 200, 140);
+            panel.setColor(back);
+            parent = &panel;
+        }
+        auto& shape = form.add<TShape>(*parent, "Shape1", 30, 20, 40, 30);
+        auto& cover = form.add<TShape>(*parent, "Shape2", 60, 20, 20, 30);
+        shape.setBrushColor(clRed);
+        shape.setPenColor(clRed);
+        cover.setBrushColor(clBlue);
+        cover.setPenColor(clBlue);
+        form.Show();
+        const int x = c.dx + 45, y = c.dy + 35;
+        EXPECT_EQ(pixelAt(form, x, y), rgbOf(clRed)) << c.onPanel;
+        // A later shape lies above an earlier one.
+        EXPECT_EQ(pixelAt(form, c.dx + 65, y), rgbOf(clBlue)) << c.onPanel;
+
+        shape.setBrushColor(RGB(0, 200, 0));
+        EXPECT_EQ(pixelAt(form, x, y), rgbOf(RGB(0, 200, 0))) << c.onPanel;
+
+        shape.setLeft(120);
+        EXPECT_EQ(pixelAt(form, x, y), rgbOf(back)) << c.onPanel;
+        EXPECT_EQ(pixelAt(form, c.dx + 135, y), rgbOf(RGB(0, 200, 0))) << c.onPanel;
+
+        shape.Hide();
+        EXPECT_EQ(pixelAt(form, c.dx + 135, y), rgbOf(back)) << c.onPanel;
+        EXPECT_EQ(shape.Widget(), nullptr);
+        EXPECT_EQ(parent->Children().front(), &shape);
+    }
 }
 
 } // namespace

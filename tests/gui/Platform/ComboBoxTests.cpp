@@ -1,6 +1,7 @@
-// What a user's pick is in a combo box and the colour box: a row chosen in the open list, with
-// the mouse or the keyboard, also the row already shown; typed text, taken when the field is
-// left or Enter is pressed; and the open list, which shows the selected row highlighted.
+// Combo boxes and the colour box: which changes raise events (user vs. code), the -1 rules,
+// the open list's rows, the swatches; what a user's pick is, with the mouse or the keyboard, also
+// of the row already shown; typed text, taken when the field is left or Enter is pressed; and the
+// open list, which shows the selected row highlighted.
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
@@ -8,13 +9,177 @@
 #include <string>
 #include <vector>
 
+#include "ControlFixture.h"
 #include "OpenListSupport.h"
 #include "TestSupport.h"
 
 using namespace plat;
+using test::ControlTest;
 using namespace test;
 
 namespace {
+
+// ---- combo box ----
+
+class ComboTest : public ControlTest {
+  protected:
+    ComboTest() {
+        combo = &form->add<TComboBox>(*panel, "ComboBox1", 8, 8, 120, 21);
+        for (const char* s : {"off", "dark", "bright"})
+            combo->AddItem(s);
+        combo->OnChange = count;
+    }
+    GtkWidget* entry() { return gtk_bin_get_child(GTK_BIN(combo->Widget())); }
+    TComboBox* combo;
+};
+
+TEST_F(ComboTest, CodeChangesRaiseNothing) {
+    combo->setItemIndex(1);
+    combo->setText("typed by code");
+    combo->Clear();
+    combo->AddItem("x");
+    combo->setItems({"a", "b"});
+    combo->setItemIndex(0);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(combo->Text(), "a");
+}
+
+TEST_F(ComboTest, ItemIndexRulesFromCode) {
+    struct Case {
+        int start, set, index;
+        const char* text;
+    } cases[] = {
+        {1, -1, -1, ""},       // -1 clears selection and text
+        {1, 2, 2, "bright"},   //
+        {1, -2, 1, "dark"},    // below -1: nothing changes
+        {1, 3, 1, "dark"},     // not below the count: nothing changes
+        {-1, 0, 0, "off"},     //
+        {2, 100, 2, "bright"}, //
+    };
+    for (const Case& c : cases) {
+        combo->setItemIndex(c.start);
+        combo->setItemIndex(c.set);
+        EXPECT_EQ(combo->ItemIndex(), c.index) << c.start << " -> " << c.set;
+        EXPECT_EQ(combo->Text(), c.text) << c.start << " -> " << c.set;
+        EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(combo->Widget())), c.index);
+    }
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(ComboTest, UserPickRaisesOnceWithTheNewIndex) {
+    int indexSeen = -5;
+    std::string textSeen;
+    combo->OnChange = [&](TObject*) {
+        ++events;
+        indexSeen = combo->ItemIndex();
+        textSeen = combo->Text();
+    };
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo->Widget()), 2);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(indexSeen, 2);
+    EXPECT_EQ(textSeen, "bright");
+}
+
+// What typing leads to when the field is left: ComboPickTests.
+TEST_F(ComboTest, TypingAlonePicksNothingEvenForAnItemsText) {
+    combo->setItemIndex(1);
+    for (const char* typed : {"42", "off"}) {
+        events = 0;
+        gtk_entry_set_text(GTK_ENTRY(entry()), typed);
+        EXPECT_EQ(events, 0) << typed;
+        EXPECT_EQ(combo->ItemIndex(), 1) << typed;
+        EXPECT_EQ(combo->Text(), typed);
+    }
+}
+
+TEST_F(ComboTest, OpenListShowsDropDownCountRows) {
+    combo->Clear();
+    for (int i = 0; i < 42; ++i)
+        combo->AddItem("Command " + std::to_string(i));
+    combo->setItemIndex(0);
+    showForm();
+    gtk_combo_box_popup(GTK_COMBO_BOX(combo->Widget()));
+    test::pump();
+    GList* menus = gtk_menu_get_for_attach_widget(combo->Widget());
+    ASSERT_NE(menus, nullptr);
+    GtkWidget* menu = GTK_WIDGET(menus->data);
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    GtkRequisition item;
+    gtk_widget_size_request(GTK_WIDGET(items->data), &item);
+    g_list_free(items);
+    int height = 0;
+    gtk_widget_get_size_request(menu, nullptr, &height);
+    gtk_combo_box_popdown(GTK_COMBO_BOX(combo->Widget()));
+    EXPECT_GE(height, 8 * item.height);
+    EXPECT_LT(height, 11 * item.height);
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(ComboTest, ItemOutOfRangeThrows) {
+    EXPECT_EQ(combo->Item(2), "bright");
+    EXPECT_THROW(combo->Item(3), EListError);
+    EXPECT_THROW(combo->Item(-1), EListError);
+}
+
+// ---- colour box ----
+
+TEST_F(ControlTest, ColorBoxRaisesOnlyOnUserPickAndShowsSwatches) {
+    auto& box = form->add<TColorBox>(*panel, "ColorBox1", 8, 8, 120, 22);
+    box.OnChange = count;
+    box.AddItem("Off", clBlack);
+    box.AddItem("Red", clRed);
+    box.AddItem("Blue", clBlue);
+    box.setItemIndex(1);
+    box.setItemIndex(5);
+    EXPECT_EQ(box.ItemIndex(), 1);
+    box.setItemIndex(-1);
+    EXPECT_EQ(box.ItemIndex(), -1);
+    EXPECT_EQ(events, 0);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(box.Widget()), 2);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(box.ItemIndex(), 2);
+    EXPECT_EQ(box.Selected(), clBlue);
+    // Each row holds a swatch in the item's colour.
+    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(box.Widget()));
+    GtkTreeIter it;
+    ASSERT_TRUE(gtk_tree_model_iter_nth_child(model, &it, nullptr, 1));
+    GdkPixbuf* pix = nullptr;
+    gtk_tree_model_get(model, &it, 0, &pix, -1);
+    ASSERT_NE(pix, nullptr);
+    const guchar* px = gdk_pixbuf_get_pixels(pix) + 4 * gdk_pixbuf_get_rowstride(pix) + 3 * 8;
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[1], 0);
+    EXPECT_EQ(px[2], 0);
+    g_object_unref(pix);
+    EXPECT_FALSE(GTK_IS_ENTRY(gtk_bin_get_child(GTK_BIN(box.Widget())))) << "no text field";
+}
+
+// A symbolic colour's swatch shows what the desktop paints in that role: for clWindow the
+// field colour of a text field, as a plain edit beside the box shows it.
+TEST_F(ControlTest, ColorBoxSwatchOfADesktopColourIsTheDesktopsColour) {
+    auto& box = form->add<TColorBox>(*panel, "ColorBox1", 8, 8, 120, 22);
+    auto& edit = form->add<TEdit>(*panel, "Edit1", 8, 40, 120, 22);
+    box.AddItem("Off", clBlack);
+    box.AddItem("Demo", clWindow);
+    box.setItemIndex(1);
+    form->Show();
+    test::pump();
+    const GdkColor& field = gtk_widget_get_style(edit.Widget())->base[GTK_STATE_NORMAL];
+    const guchar expected[3] = {static_cast<guchar>(field.red >> 8),
+                                static_cast<guchar>(field.green >> 8),
+                                static_cast<guchar>(field.blue >> 8)};
+    ASSERT_NE(expected[0] + expected[1] + expected[2], 0) << "the theme's field is not black";
+    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(box.Widget()));
+    GtkTreeIter it;
+    ASSERT_TRUE(gtk_combo_box_get_active_iter(GTK_COMBO_BOX(box.Widget()), &it));
+    GdkPixbuf* pix = nullptr;
+    gtk_tree_model_get(model, &it, 0, &pix, -1);
+    ASSERT_NE(pix, nullptr);
+    const guchar* px = gdk_pixbuf_get_pixels(pix) + 4 * gdk_pixbuf_get_rowstride(pix) + 3 * 8;
+    EXPECT_EQ(std::vector<int>(px, px + 3), std::vector<int>(expected, expected + 3));
+    g_object_unref(pix);
+    EXPECT_EQ(ColorToRGB(clRed), clRed) << "a plain colour stays itself";
+}
 
 class ComboPickTest : public ::testing::Test {
   protected:
