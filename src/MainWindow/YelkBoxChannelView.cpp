@@ -119,10 +119,10 @@ void TYelkBox::ComboBox4Change(plat::TObject*) {
 }
 
 // Asks for a new name in the rename window; true with the name when confirmed.
-bool TYelkBox::AskNewName(int kindPhrase, const std::string& current, std::string& result) {
+bool TYelkBox::AskNewName(TPhrase kind, const std::string& current, std::string& result) {
     const int l = settings.deviceOptions.language;
-    EditBox->StaticText1.setCaption(std::string(phrase(48, l)));
-    EditBox->StaticText2.setCaption(std::string(phrase(kindPhrase, l)));
+    EditBox->StaticText1.setCaption(std::string(phrase(TPhrase::newNameOf, l)));
+    EditBox->StaticText2.setCaption(std::string(phrase(kind, l)));
     EditBox->Edit1.setText(current);
     if (EditBox->ShowModal() != plat::mrOK) return false;
     result = EditBox->Edit1.Text();
@@ -133,7 +133,7 @@ void TYelkBox::ListBox1DblClick(plat::TObject*) {
     const int s = ListBox1->ItemIndex();
     std::string name;
     // Reading the row first: without a selected row this fails before anything opens.
-    if (!AskNewName(7, ListBox1->Item(s), name)) return;
+    if (!AskNewName(TPhrase::audioChannel, ListBox1->Item(s), name)) return;
     TShortName& stored = settings.audioChannels[s].channelName;
     stored = wholeCharacters(name, storedNameBytes);
     ListBox1->setItem(s, shownName(stored));
@@ -142,7 +142,7 @@ void TYelkBox::ListBox1DblClick(plat::TObject*) {
 void TYelkBox::ListBox2DblClick(plat::TObject*) {
     const int s = ListBox2->ItemIndex();
     std::string name;
-    if (!AskNewName(49, ListBox2->Item(s), name)) return;
+    if (!AskNewName(TPhrase::theMemory, ListBox2->Item(s), name)) return;
     TShortName& stored = settings.memoryName[s];
     stored = wholeCharacters(name, storedNameBytes);
     ListBox2->setItem(s, shownName(stored));
