@@ -253,7 +253,7 @@ class TYelkBox : public plat::TForm, public TSettingsView, public report::TOptio
     // Every caption and hint that follows the language, in `language`.
     void ShowCaptions(int language);
     // The option's list anew in the current language, keeping its selected position (a check
-    // box and the fixed list stay as they are).
+    // box has no list).
     void FillOption(TOption option);
     // The option's control shows the stored value, as its row says.
     void ShowOption(TOption option);

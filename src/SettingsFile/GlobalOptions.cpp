@@ -67,7 +67,7 @@ constexpr std::array<TGlobalOption, optionCount> globalOptions{{
     {TOption::mutingDifference, "ComboBox5", K::list, mutingItems,
      {.rule = TItemValues::twentieths}, &O::mutingDifference, TShownFrom::field, TThen::nothing,
      item(TPhrase::mutingDifference)},
-    // "85" and "128" only for the service.
+    // "85" and "128" are offered while the debug level is not 0.
     {TOption::encoderResolution, "ComboBox10", K::list, valueList(encoderResolutionItems, 6, 8),
      inTable(encoderTable), &O::encoderResolution, TShownFrom::field, TThen::nothing,
      item(TPhrase::encoderResolution)},
