@@ -67,10 +67,6 @@ plat::TFont TYelkBox::verdana(int pixels) {
     return f;
 }
 
-std::string TYelkBox::placeholder(int phraseNumber) {
-    return std::string(phrase(phraseNumber, english));
-}
-
 TYelkBox::TYelkBox()
     : TForm("YelkBox", 840, 560, plat::TBorderStyle::bsDialog, plat::TPosition::poScreenCenter) {
     YelkBox = this;
