@@ -277,8 +277,9 @@ const std::array<std::string_view, languageTableSize> languageTable = table;
 const std::array<std::string_view, irCommandCount> irCommandNames = irCommands;
 const std::array<std::string_view, rc5SystemCount> rc5SystemNames = rc5Systems;
 
-std::string_view phrase(int p, int language) {
+std::string_view phrase(TPhrase name, int language) {
     checkLanguage(language);
+    const int p = static_cast<int>(name);
     if (p < 0 || p >= phraseCount)
         throw std::out_of_range("phrase " + std::to_string(p) + " out of range");
     return table[static_cast<std::size_t>(languageCount * p + language)];

@@ -16,6 +16,73 @@ extern const std::array<std::string_view, languageTableSize> languageTable;
 
 inline constexpr int phraseCount = 82;
 
+// The phrases by meaning; each has its number in the table (phrase p in language l is entry
+// 4p + l). The numbers that have no name here belong to phrases that nothing shows.
+enum class TPhrase : int {
+    fileFaulty = 0,
+    wrongDeviceFile = 1,
+    wrongVersionNumber = 2,
+    energy = 3,
+    title = 4,
+    display = 5,
+    volume = 6,
+    audioChannel = 7,
+    audioChannels = 8,
+    remoteControl = 9,
+    externalSwitches = 10,
+    offAtOff = 11,
+    offAtStandby = 12,
+    seconds = 13,
+    activate = 14,
+    onOff = 15,
+    delay = 16,
+    quantity = 17,
+    identifier = 18,
+    step = 19,
+    unit = 20,
+    mutingDifference = 21,
+    encoderResolution = 22,
+    fade = 23,
+    brightness = 24,
+    color = 25,
+    textRemainTime = 26,
+    standbyAfter = 27,
+    afterGrivIOff = 28,
+    afterPowerOn = 32,
+    powerOffAfter = 33,
+    parameter = 34,
+    global = 35,
+    switchingPoint = 36,
+    max = 37,
+    zero = 38,
+    rc5Code = 39,
+    load = 40,
+    save = 41,
+    print = 42,
+    cancel = 43,
+    buttonLightOff = 45,
+    fullOff = 46,
+    showCountdown = 47,
+    newNameOf = 48, // "New Name of the", before what is renamed
+    theMemory = 49, // what is renamed: German "Speichers"
+    memory = 50,    // the report's word: German "Speicher"
+    volumeMemory = 51,
+    configuration = 62,
+    red = 64,
+    green = 65,
+    yellow = 66,
+    activeInputs = 69,
+    exInOutBridged = 70,
+    after = 71,
+    on = 72,
+    off = 73,
+    noChange = 74,
+    nameOf = 75,    // "Name of", first line of the heading beside the switch names
+    theSwitch = 76, // "Switch", its second line: German "Schalters"
+    attenuation = 77,
+    outputs = 81,
+};
+
 // First entries of the language-free value lists (item i at first + i).
 inline constexpr int encoderResolutionItems = 328;
 inline constexpr int volumeStepItems = 336;
@@ -48,12 +115,12 @@ inline constexpr TItemList defaultMemoryNames{575, 8};
 
 // Look-ups. Out-of-range arguments throw std::out_of_range: every caller keeps
 // to the bounds, so an exception here is a programming error made visible.
-std::string_view phrase(int p, int language);
+std::string_view phrase(TPhrase p, int language);
 std::string_view valueItem(int first, int i);
 std::string_view word(int first, int language);
 std::string_view listItem(TItemList list, int language, int i);
 
-inline constexpr int irCommandCount = 43;  // 0..42; lists offer 0..41
+inline constexpr int irCommandCount = 43; // 0..42; lists offer 0..41
 inline constexpr int irCommandListCount = 42;
 extern const std::array<std::string_view, irCommandCount> irCommandNames;
 

@@ -60,10 +60,6 @@ plat::TFont TYelkBox::verdana(int pixels) {
     return {"Verdana", pixels};
 }
 
-std::string TYelkBox::placeholder(int phraseNumber) {
-    return std::string(phrase(phraseNumber, english));
-}
-
 TYelkBox::TYelkBox()
     : TForm("YelkBox", 840, 560, plat::TBorderStyle::bsDialog, plat::TPosition::poScreenCenter) {
     YelkBox = this;

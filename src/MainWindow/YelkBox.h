@@ -17,7 +17,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "LanguageTexts/LanguageTexts.h"
 #include "Platform/Platform.h"
+#include "PrintIt/ReportText.h"
+#include "SettingsFile/GlobalOptions.h"
 #include "SettingsFile/SettingsFile.h"
 
 namespace yelk {
@@ -25,7 +28,7 @@ namespace yelk {
 struct TAudioChannel;
 class TShortName;
 
-class TYelkBox : public plat::TForm, public TSettingsView {
+class TYelkBox : public plat::TForm, public TSettingsView, public report::TOptionControls {
   public:
     TYelkBox();
     ~TYelkBox() override;
@@ -101,14 +104,28 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     // Every option control into the settings view: lists, check boxes, the switch group's
     // option boxes and names, and the enable boxes of the routing window.
     void ParaSet();
-    // The option lists' change handlers, one for all; `list` is the list's row in the table of
-    // option lists (YelkBoxOptions.cpp). Runs for a pick, also of the item shown and of an item
-    // whose text was typed.
-    void OptionListChange(std::size_t list);
-    // The change handler of CheckBox2..CheckBox5, one for all; `box` is the row in the table of
-    // option flags.
-    void OptionFlagChange(std::size_t box);
+    // The option controls' change handlers. Each stores the device value of what its control
+    // now shows into its option's field, as the option's row in globalOptions describes, and
+    // then does what follows. A list's handler runs for a pick, also of the item shown and of an
+    // item whose text was typed; a check box's whenever its state changes, also from code.
+    void ComboBox2Change(plat::TObject* sender);
+    void ComboBox1Change(plat::TObject* sender);
+    void ComboBox5Change(plat::TObject* sender);
+    void ComboBox10Change(plat::TObject* sender);
+    void ComboBox7Change(plat::TObject* sender);
+    void ComboBox6Change(plat::TObject* sender);
     void ColorBox1Change(plat::TObject* sender);
+    void ComboBox8Change(plat::TObject* sender);
+    void ComboBox12Change(plat::TObject* sender);
+    void ComboBox9Change(plat::TObject* sender);
+    void ComboBox13Change(plat::TObject* sender);
+    void ComboBox3Change(plat::TObject* sender);
+    void ComboBox14Change(plat::TObject* sender);
+    void ComboBoxH1Change(plat::TObject* sender);
+    void CheckBox3Change(plat::TObject* sender);
+    void CheckBox4Change(plat::TObject* sender);
+    void CheckBox2Change(plat::TObject* sender);
+    void CheckBox5Change(plat::TObject* sender);
     // The hidden "Routing" box shows and hides the routing window.
     void CheckBox1Change(plat::TObject* sender);
     // Shows or hides the hidden service controls.
@@ -116,6 +133,9 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     // ColorBox1 follows the brightness: disabled showing "Off" while the display is off, else
     // enabled showing the stored colour.
     void ShowDisplayColor();
+    // What the option's control shows: its selected item (-1 for none), or 1 for a checked box
+    // and 0 for a clear one. The report reads the options through this.
+    int ShownPosition(TOption option) const override;
 
     // --- report ---
     void SpeedButton7Click(plat::TObject* sender);
@@ -241,8 +261,20 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void ConnectFileHandlers();
     void ConnectReportHandlers();
     void SetLanguage(int language);
-    // ComboBox5's items for the unit selected in ComboBox1, keeping its position.
-    void RebuildMutingList();
+    // The flag pictures that switch the language.
+    void CreateLanguageFlags();
+    // Every caption and hint that follows the language, in `language`.
+    void ShowCaptions(int language);
+    // The option's list anew in the current language, keeping its selected position (a check
+    // box has no list).
+    void FillOption(TOption option);
+    // The option's control shows the stored value, as its row says.
+    void ShowOption(TOption option);
+    // The handlers' work: the value of what the option's control shows into the settings, then
+    // what follows.
+    void StoreOption(TOption option);
+    // What the options' item lists depend on now.
+    TItemContext ItemContext() const;
     // The channel list from the settings, row 0 selected (no event).
     void FillChannelList();
     // The memory list from the settings, no row selected.
@@ -256,7 +288,7 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     void OptionBoxChange(std::size_t row, int k);
     // Renames the selected row of `list` and the name behind it, `nameOf`(row); the prompt's
     // second line is phrase `kindPhrase`.
-    void RenameRow(plat::TListBox& list, int kindPhrase,
+    void RenameRow(plat::TListBox& list, TPhrase kindPhrase,
                    const std::function<TShortName&(int row)>& nameOf);
     // The attenuation field under input n (1..7).
     plat::TEdit& InputField(int n) const;
@@ -276,8 +308,6 @@ class TYelkBox : public plat::TForm, public TSettingsView {
     // Fonts of the layout; a family that is not installed falls back to the layer's default.
     static plat::TFont tahoma(int pixels, bool bold = false);
     static plat::TFont verdana(int pixels);
-    // A caption or hint in English until the language switch writes the current language.
-    static std::string placeholder(int phraseNumber);
 };
 
 // The one main window (not owned; see above).

@@ -84,7 +84,8 @@ void TYelkBox::MoveTB1(int x, int y, int position, int tag, int min, int max) {
         SliderMoved(movedTag, movedPosition);
     };
     slider.Label2.setCaption(
-        tag > delayTagBase ? std::string(phrase(13, settings.deviceOptions.language)) : "-dB");
+        tag > delayTagBase ? std::string(phrase(TPhrase::seconds, settings.deviceOptions.language))
+                           : "-dB");
     bar.setPageSize(max / 4);
     // Every change notification up to here arrives with the closed slider's tag 0 and
     // stores nothing; only the user's movements store.

@@ -31,31 +31,25 @@ std::string DisplayText(std::string_view text) {
 void TYelkBox::CreateChannelControls() {
     GroupBox4 = &add<plat::TGroupBox>(*Panel1, "GroupBox4", 8, 148, 336, 292);
     GroupBox4->setFont(tahoma(11, true));
-    GroupBox4->setCaption(placeholder(8));
 
     Label4 = &add<plat::TLabel>(*GroupBox4, "Label4", 8, 8);
     Label4->setFont(tahoma(11));
-    Label4->setCaption(placeholder(17));
     ComboBox4 = &add<plat::TComboBox>(*GroupBox4, "ComboBox4", 8, 24, 44, 21);
     ComboBox4->setFont(tahoma(11));
     ComboBox4->setDropDownCount(10);
     Label18 = &add<plat::TLabel>(*GroupBox4, "Label18", 8, 56);
     Label18->setFont(tahoma(11));
-    Label18->setCaption(placeholder(4));
     ListBox1 = &add<plat::TListBox>(*GroupBox4, "ListBox1", 8, 72, 88, 169);
     ListBox1->setFont(tahoma(11));
 
     GroupBoxMM = &add<plat::TGroupBox>(*Panel1, "GroupBoxMM", 668, 148, 140, 186);
     GroupBoxMM->setFont(tahoma(11, true));
-    GroupBoxMM->setCaption(placeholder(51));
     Label21 = &add<plat::TLabel>(*GroupBoxMM, "Label21", 4, 0);
     Label21->setFont(tahoma(11));
-    Label21->setCaption(placeholder(17));
     ComboBox14 = &add<plat::TComboBox>(*GroupBoxMM, "ComboBox14", 4, 16, 44, 21);
     ComboBox14->setFont(tahoma(11));
     Label20 = &add<plat::TLabel>(*GroupBoxMM, "Label20", 4, 48);
     Label20->setFont(tahoma(11));
-    Label20->setCaption(placeholder(18));
     ListBox2 = &add<plat::TListBox>(*GroupBoxMM, "ListBox2", 4, 64, 88, 96);
     ListBox2->setFont(tahoma(11));
     ListBox2->setItemHeight(13);
@@ -116,12 +110,12 @@ void TYelkBox::ComboBox4Change(plat::TObject*) {
 
 // The rename window on the selected row of `list`, whose rows show the names that `nameOf`
 // gives. Reading the row first: without a selected row this fails before anything opens.
-void TYelkBox::RenameRow(plat::TListBox& list, int kindPhrase,
+void TYelkBox::RenameRow(plat::TListBox& list, TPhrase kindPhrase,
                          const std::function<TShortName&(int row)>& nameOf) {
     const int s = list.ItemIndex();
     const std::string current = list.Item(s);
     const int l = settings.deviceOptions.language;
-    EditBox->StaticText1.setCaption(std::string(phrase(48, l)));
+    EditBox->StaticText1.setCaption(std::string(phrase(TPhrase::newNameOf, l)));
     EditBox->StaticText2.setCaption(std::string(phrase(kindPhrase, l)));
     EditBox->Edit1.setText(current);
     if (EditBox->ShowModal() != plat::mrOK) return;
@@ -131,12 +125,12 @@ void TYelkBox::RenameRow(plat::TListBox& list, int kindPhrase,
 }
 
 void TYelkBox::ListBox1DblClick(plat::TObject*) {
-    RenameRow(*ListBox1, 7,
+    RenameRow(*ListBox1, TPhrase::audioChannel,
               [](int s) -> TShortName& { return settings.audioChannels[s].channelName; });
 }
 
 void TYelkBox::ListBox2DblClick(plat::TObject*) {
-    RenameRow(*ListBox2, 49, [](int s) -> TShortName& { return settings.memoryName[s]; });
+    RenameRow(*ListBox2, TPhrase::theMemory, [](int s) -> TShortName& { return settings.memoryName[s]; });
 }
 
 } // namespace yelk

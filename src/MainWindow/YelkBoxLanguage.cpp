@@ -1,39 +1,84 @@
+// The language switch: the four flags, and everything of the main window that speaks the
+// interface language.
 #include "MainWindow/YelkBox.h"
 
 #include "LanguageTexts/LanguageTexts.h"
+#include "Pictures/Artwork.h"
 #include "PrintIt/PrintBox.h"
+#include "SettingsFile/GlobalOptions.h"
 #include "SettingsFile/Settings.h"
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace yelk {
 
 namespace {
 
+struct FlagPicture {
+    plat::TImage* TYelkBox::*member;
+    const char* name;
+    int left;
+    art::Flag flag;
+    const char* hint;
+};
+
+constexpr std::array<FlagPicture, 4> flags{{
+    {&TYelkBox::Image35, "Image35", 678, art::Flag::unitedKingdom, "english"},
+    {&TYelkBox::Image34, "Image34", 710, art::Flag::germany, "deutsch"},
+    {&TYelkBox::Image36, "Image36", 742, art::Flag::france, "français"},
+    {&TYelkBox::Image37, "Image37", 774, art::Flag::spain, "español"},
+}};
+
 struct CaptionPhrase {
     const char* control;
-    int phrase;
+    TPhrase phrase;
 };
 
 // Every caption that follows the interface language, with its phrase.
 constexpr CaptionPhrase captionPhrases[] = {
-    {"GroupBox1", 3},    {"GroupBox2", 5},   {"GroupBox3", 6},  {"GroupBox4", 8},  {"GroupBox5", 9},
-    {"GroupBoxEXX", 10}, {"GroupBoxMM", 51}, {"Label1", 14},    {"Label2", 15},    {"Label3", 16},
-    {"Label4", 17},      {"Label5", 19},     {"Label6", 20},    {"Label7", 21},    {"Label8", 22},
-    {"Label9", 23},      {"Label10", 24},    {"Label11", 25},   {"Label12", 26},   {"Label13", 27},
-    {"Label14", 33},     {"Label15", 32},    {"Label16", 28},   {"Label17", 39},   {"Label18", 4},
-    {"Label19", 76},     {"Label20", 18},    {"Label21", 17},   {"Label22", 75},   {"Label23", 11},
-    {"Label24", 12},     {"CheckBox2", 45},  {"CheckBox3", 46}, {"CheckBox4", 47},
+    {"GroupBox1", TPhrase::energy},
+    {"GroupBox2", TPhrase::display},
+    {"GroupBox3", TPhrase::volume},
+    {"GroupBox4", TPhrase::audioChannels},
+    {"GroupBox5", TPhrase::remoteControl},
+    {"GroupBoxEXX", TPhrase::externalSwitches},
+    {"GroupBoxMM", TPhrase::volumeMemory},
+    {"Label1", TPhrase::activate},
+    {"Label2", TPhrase::onOff},
+    {"Label3", TPhrase::delay},
+    {"Label4", TPhrase::quantity},
+    {"Label5", TPhrase::step},
+    {"Label6", TPhrase::unit},
+    {"Label7", TPhrase::mutingDifference},
+    {"Label8", TPhrase::encoderResolution},
+    {"Label9", TPhrase::fade},
+    {"Label10", TPhrase::brightness},
+    {"Label11", TPhrase::color},
+    {"Label12", TPhrase::textRemainTime},
+    {"Label13", TPhrase::standbyAfter},
+    {"Label14", TPhrase::powerOffAfter},
+    {"Label15", TPhrase::afterPowerOn},
+    {"Label16", TPhrase::afterGrivIOff},
+    {"Label17", TPhrase::rc5Code},
+    {"Label18", TPhrase::title},
+    {"Label19", TPhrase::theSwitch},
+    {"Label20", TPhrase::identifier},
+    {"Label21", TPhrase::quantity},
+    {"Label22", TPhrase::nameOf},
+    {"Label23", TPhrase::offAtOff},
+    {"Label24", TPhrase::offAtStandby},
+    {"CheckBox2", TPhrase::buttonLightOff},
+    {"CheckBox3", TPhrase::fullOff},
+    {"CheckBox4", TPhrase::showCountdown},
 };
 
-struct HintPhrase {
-    const char* control;
-    int phrase;
+// The hints of the file and report buttons.
+constexpr CaptionPhrase hintPhrases[] = {
+    {"SpeedButton5", TPhrase::load},
+    {"SpeedButton6", TPhrase::save},
+    {"SpeedButton7", TPhrase::print},
 };
-constexpr HintPhrase hintPhrases[] = {
-    {"SpeedButton5", 40}, {"SpeedButton6", 41}, {"SpeedButton7", 42}};
 
 // The colours shown beside the display colour items; the last one is the desktop's
 // own window background.
@@ -45,30 +90,6 @@ const std::array<plat::TColor, 14> colorTable = {plat::RGB(0, 0, 0),       plat:
                                                  plat::RGB(240, 128, 128), plat::RGB(128, 240, 128),
                                                  plat::RGB(128, 128, 240), plat::clWindow};
 
-std::vector<std::string> listItems(TItemList list, int language) {
-    std::vector<std::string> items;
-    for (int i = 0; i < list.perLanguage; ++i)
-        items.emplace_back(listItem(list, language, i));
-    return items;
-}
-
-std::vector<std::string> valueItems(int first, int count) {
-    std::vector<std::string> items;
-    for (int i = 0; i < count; ++i)
-        items.emplace_back(valueItem(first, i));
-    return items;
-}
-
-// Rebuilds an option list in place, keeping the selected position where the new
-// list has it. Code changes raise no change event, so no setting is touched.
-void refill(plat::TComboBox& box, const std::vector<std::string>& items) {
-    const int selected = box.ItemIndex();
-    box.Clear();
-    for (const std::string& item : items)
-        box.AddItem(item);
-    box.setItemIndex(selected);
-}
-
 bool isDefaultMemoryName(int k, std::string_view name) {
     for (int l = 0; l < languageCount; ++l)
         if (name == listItem(defaultMemoryNames, l, k)) return true;
@@ -77,11 +98,24 @@ bool isDefaultMemoryName(int k, std::string_view name) {
 
 } // namespace
 
+void TYelkBox::CreateLanguageFlags() {
+    for (const FlagPicture& f : flags) {
+        auto& image = add<plat::TImage>(*Panel1, f.name, f.left, 348, 21, 15);
+        image.setPicture(art::flag(f.flag).get());
+        image.setHandCursor(true);
+        image.setHint(f.hint);
+        this->*f.member = &image;
+    }
+}
+
+// Until the first switch the captions and hints are the English ones, which the labels and
+// check boxes take their sizes from.
 void TYelkBox::ConnectLanguageHandlers() {
     Image35->OnClick = [this](plat::TObject* sender) { Image35Click(sender); };
     Image34->OnClick = [this](plat::TObject* sender) { Image34Click(sender); };
     Image36->OnClick = [this](plat::TObject* sender) { Image36Click(sender); };
     Image37->OnClick = [this](plat::TObject* sender) { Image37Click(sender); };
+    ShowCaptions(english);
 }
 
 void TYelkBox::SetLanguage(int language) {
@@ -102,47 +136,31 @@ void TYelkBox::Image37Click(plat::TObject*) {
     SetLanguage(spanish);
 }
 
-void TYelkBox::ChangeLanguage() {
-    const int l = settings.deviceOptions.language;
-    auto text = [l](int p) { return std::string(phrase(p, l)); };
-
+void TYelkBox::ShowCaptions(int language) {
     for (const CaptionPhrase& c : captionPhrases) {
+        const std::string text(phrase(c.phrase, language));
         plat::TControl& control = Control<plat::TControl>(c.control);
         if (auto* group = dynamic_cast<plat::TGroupBox*>(&control))
-            group->setCaption(text(c.phrase));
+            group->setCaption(text);
         else if (auto* label = dynamic_cast<plat::TLabel*>(&control))
-            label->setCaption(text(c.phrase));
+            label->setCaption(text);
         else if (auto* box = dynamic_cast<plat::TCheckBox*>(&control))
-            box->setCaption(text(c.phrase));
+            box->setCaption(text);
     }
-    for (const HintPhrase& h : hintPhrases)
-        Control<plat::TControl>(h.control).setHint(text(h.phrase));
+    for (const CaptionPhrase& h : hintPhrases)
+        Control<plat::TControl>(h.control).setHint(std::string(phrase(h.phrase, language)));
+}
 
-    PrintBox->BitBtn1.setCaption(text(42));
-    PrintBox->BitBtn2.setCaption(text(43));
+void TYelkBox::ChangeLanguage() {
+    const int l = settings.deviceOptions.language;
+    ShowCaptions(l);
 
-    refill(*ComboBox1, listItems(volumeUnitItems, l));
-    refill(*ComboBox2, valueItems(volumeStepItems, 3));
+    PrintBox->BitBtn1.setCaption(std::string(phrase(TPhrase::print, l)));
+    PrintBox->BitBtn2.setCaption(std::string(phrase(TPhrase::cancel, l)));
+
     ComboBox3->setDropDownCount(8);
-    refill(*ComboBox3, {rc5SystemNames.begin(), rc5SystemNames.end()});
-    refill(*ComboBox4, {numberTexts.begin() + 2, numberTexts.begin() + 11});
-    RebuildMutingList();
-    refill(*ComboBox6, listItems(brightnessItems, l));
-    refill(*ComboBox7, listItems(fadeItems, l));
-    refill(*ComboBox8, listItems(textTimeItems, l));
-    refill(*ComboBox9, listItems(timerItems, l));
-    refill(*ComboBox10,
-           valueItems(encoderResolutionItems, settings.deviceOptions.debugLevel != 0 ? 8 : 6));
-    {
-        const int selected = ColorBox1->ItemIndex();
-        ColorBox1->Clear();
-        for (int i = 0; i < colorItems.perLanguage; ++i)
-            ColorBox1->AddItem(std::string(listItem(colorItems, l, i)), colorTable[i]);
-        ColorBox1->setItemIndex(selected);
-    }
-    refill(*ComboBox12, listItems(timerItems, l));
-    refill(*ComboBox13, listItems(powerOnItems, l));
-    refill(*ComboBox14, {numberTexts.begin() + 1, numberTexts.begin() + 6});
+    for (const TGlobalOption& o : globalOptions)
+        if (o.items.kind != TItemTexts::fixed) FillOption(o.option);
 
     for (int k = 0; k < 8; ++k) {
         TShortName& name = settings.memoryName[k];
@@ -155,11 +173,30 @@ void TYelkBox::ChangeLanguage() {
     swappics();
 }
 
-// The muting list speaks the unit that ComboBox1 shows: dB for items 0 to 2 and for no
-// selection, percent otherwise.
-void TYelkBox::RebuildMutingList() {
-    refill(*ComboBox5,
-           valueItems(ComboBox1->ItemIndex() < 3 ? mutingDbItems : mutingPercentItems, 6));
+// Rebuilt in place, keeping the selected position where the new list has it. Code changes
+// raise no change event, so no setting is touched. The muting list speaks the unit that
+// ComboBox1 shows.
+void TYelkBox::FillOption(TOption option) {
+    const TGlobalOption& o = globalOption(option);
+    if (o.kind == TControlKind::checkBox) return;
+    const TItemContext context = ItemContext();
+    const int count = ItemCount(o, context);
+    if (o.kind == TControlKind::colorList) {
+        plat::TColorBox& box = Control<plat::TColorBox>(o.control);
+        const int selected = box.ItemIndex();
+        box.Clear();
+        for (int i = 0; i < count; ++i)
+            box.AddItem(std::string(ItemText(o, context, i)),
+                        colorTable.at(static_cast<std::size_t>(i)));
+        box.setItemIndex(selected);
+        return;
+    }
+    plat::TComboBox& box = Control<plat::TComboBox>(o.control);
+    const int selected = box.ItemIndex();
+    box.Clear();
+    for (int i = 0; i < count; ++i)
+        box.AddItem(std::string(ItemText(o, context, i)));
+    box.setItemIndex(selected);
 }
 
 void TYelkBox::swappics() {

@@ -5,8 +5,10 @@
 
 namespace yelk {
 
+// The report reads the option controls through ShownPosition.
 void TYelkBox::ConnectReportHandlers() {
     SpeedButton7->OnClick = [this](plat::TObject* sender) { SpeedButton7Click(sender); };
+    SetReportControls(this);
 }
 
 void TYelkBox::SpeedButton7Click(plat::TObject*) {

@@ -60,17 +60,17 @@ constexpr std::array<OptionRow, 3> optionRows{{
 struct RowLabel {
     plat::TLabel* TYelkBox::*member;
     const char* name;
-    int left, top, phrase;
+    int left, top;
 };
 
 constexpr std::array<RowLabel, 7> rowLabels{{
-    {&TYelkBox::Label22, "Label22", 140, 6, 75},
-    {&TYelkBox::Label19, "Label19", 140, 28, 76},
-    {&TYelkBox::Label1, "Label1", 140, 102, 14},
-    {&TYelkBox::Label2, "Label2", 140, 128, 15},
-    {&TYelkBox::Label3, "Label3", 140, 162, 16},
-    {&TYelkBox::Label24, "Label24", 128, 216, 12},
-    {&TYelkBox::Label23, "Label23", 128, 236, 11},
+    {&TYelkBox::Label22, "Label22", 140, 6},
+    {&TYelkBox::Label19, "Label19", 140, 28},
+    {&TYelkBox::Label1, "Label1", 140, 102},
+    {&TYelkBox::Label2, "Label2", 140, 128},
+    {&TYelkBox::Label3, "Label3", 140, 162},
+    {&TYelkBox::Label24, "Label24", 128, 216},
+    {&TYelkBox::Label23, "Label23", 128, 236},
 }};
 
 const Switch& switchRow(int k) {
@@ -106,7 +106,6 @@ void setBit(std::uint8_t& bits, int k, bool set) {
 void TYelkBox::CreateSwitchControls() {
     GroupBoxEXX = &add<plat::TGroupBox>(*GroupBox4, "GroupBoxEXX", 104, -2, 220, 272);
     GroupBoxEXX->setFont(tahoma(11, true));
-    GroupBoxEXX->setCaption(placeholder(10));
     plat::TGroupBox& group = *GroupBoxEXX;
     const plat::TFont text = tahoma(11);
 
@@ -177,7 +176,6 @@ void TYelkBox::CreateSwitchControls() {
     for (const RowLabel& r : rowLabels) {
         auto& label = add<plat::TLabel>(group, r.name, r.left, r.top);
         label.setFont(text);
-        label.setCaption(placeholder(r.phrase));
         this->*r.member = &label;
     }
 
@@ -315,7 +313,7 @@ void TYelkBox::CheckBoxAusStbChange(int k) {
     TDeviceOptions& o = settings.deviceOptions;
     const Switch& sw = switchRow(k);
     const bool checked = control(*this, sw.options[standbyRow]).Checked();
-    if (k == 1) o.switch1StandbyFlag = checked ? 1 : 0;
+    if (k == 1) o.switch1StandbyFlag = checked ? switch1StandbyBit : 0;
     setBit(o.*optionRows[standbyRow].bits, k, checked);
     auto& offAtOff = control(*this, sw.options[offRow]);
     // Runs the off-at-off box's own handler, which stores its bit.
@@ -347,7 +345,7 @@ void TYelkBox::Image14DblClick(plat::TObject*) {
 
 void TYelkBox::Image15DblClick(plat::TObject*) {
     SMode(true);
-    settings.deviceOptions.switchModeFlag = 32;
+    settings.deviceOptions.switchModeFlag = switchModeBit;
     settings.deviceOptions.switchCount = 4;
 }
 

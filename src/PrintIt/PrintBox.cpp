@@ -1,12 +1,23 @@
 #include "PrintIt/PrintBox.h"
 
+#include <stdexcept>
+
 #include "Pictures/Artwork.h"
-#include "MainWindow/YelkBox.h"
 #include "PrintIt/ReportText.h"
 
 namespace yelk {
 
 TPrintBox* PrintBox = nullptr;
+
+namespace {
+
+const report::TOptionControls* reportControls = nullptr;
+
+} // namespace
+
+void SetReportControls(const report::TOptionControls* controls) {
+    reportControls = controls;
+}
 
 TPrintBox::TPrintBox()
     : TForm("PrintBox", 480, 480, plat::TBorderStyle::bsSizeable, plat::TPosition::poScreenCenter),
@@ -27,34 +38,9 @@ TPrintBox::TPrintBox()
 }
 
 void TPrintBox::fillpage() {
-    const TYelkBox& main = *YelkBox;
-    report::TReportControls c;
-    c.rc5Code = main.ComboBox3->ItemIndex();
-    c.brightness = main.ComboBox6->ItemIndex();
-    c.displayColor = main.ColorBox1->ItemIndex();
-    c.textRemainTime = main.ComboBox8->ItemIndex();
-    c.volumeStep = main.ComboBox2->ItemIndex();
-    c.volumeUnit = main.ComboBox1->ItemIndex();
-    c.mutingDifference = main.ComboBox5->ItemIndex();
-    c.encoderResolution = main.ComboBox10->ItemIndex();
-    c.fade = main.ComboBox7->ItemIndex();
-    c.memoryCount = main.ComboBox14->ItemIndex();
-    c.standbyAfter = main.ComboBox12->ItemIndex();
-    c.powerOffAfter = main.ComboBox9->ItemIndex();
-    c.afterPowerOn = main.ComboBox13->ItemIndex();
-    c.fullOff = main.CheckBox3->Checked();
-    c.countdown = main.CheckBox4->Checked();
-    c.buttonLightOff = main.CheckBox2->Checked();
-    report::fillpage(c);
+    if (!reportControls) throw std::logic_error("The report has no option controls to read");
+    report::fillpage(*reportControls);
     IpHtmlPanel1.SetHtml(report::reportText);
-}
-
-void TPrintBox::makeprogtext(int c) {
-    report::makeprogtext(c);
-}
-
-std::string TPrintBox::MakeBoolText(bool b) {
-    return report::MakeBoolText(b);
 }
 
 void TPrintBox::FormResize(plat::TObject*) {

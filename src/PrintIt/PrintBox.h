@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Platform.h"
+#include "PrintIt/ReportText.h"
 
 namespace yelk {
 
@@ -12,11 +13,9 @@ class TPrintBox : public plat::TForm {
   public:
     TPrintBox();
 
-    // Builds the page from the main window's option controls and the settings, and shows it.
+    // Builds the page from the option controls (SetReportControls) and the settings, and
+    // shows it.
     void fillpage();
-    // Appends the block of channel c to the page text.
-    void makeprogtext(int c);
-    static std::string MakeBoolText(bool b);
 
     void FormResize(plat::TObject* sender);
     void BitBtn1Click(plat::TObject* sender);
@@ -29,5 +28,8 @@ class TPrintBox : public plat::TForm {
 
 // The one report window; owned by the window set (Windows.h).
 extern TPrintBox* PrintBox;
+
+// The option controls that the page reads: the main window's (not owned).
+void SetReportControls(const report::TOptionControls* controls);
 
 } // namespace yelk

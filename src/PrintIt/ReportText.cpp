@@ -18,50 +18,38 @@ int language() {
     return settings.deviceOptions.language;
 }
 
-std::string_view text(int phraseNumber) {
-    return phrase(phraseNumber, language());
+std::string_view text(TPhrase p) {
+    return phrase(p, language());
 }
 
 // The parts of the page that are more than one piece: built in code below.
-enum class Section { fileName, muting, memoryLines, switchLines, channelCount, channelBlocks };
+enum class Section { fileName, memoryLines, switchLines, channelCount, channelBlocks };
 
-// One piece of the page: fixed text, a phrase, or a value of the option controls.
+// One piece of the page: fixed text, a phrase, an option's line, or a section.
 struct Piece {
-    enum Kind { fixed, phraseText, listEntry, valueEntry, position, yesNo, section } kind;
+    enum Kind { fixed, phraseText, optionLine, section } kind;
     std::string_view fixedText{};
-    int number = 0;   // phrase number; first entry of a value list; offset
-    TItemList list{}; // listEntry
-    int TReportControls::*index = nullptr;
-    bool TReportControls::*check = nullptr;
+    TPhrase phrase{};
+    TOption option{};
     Section part{};
 };
 
 constexpr Piece T(std::string_view s) {
     return {.kind = Piece::fixed, .fixedText = s};
 }
-constexpr Piece P(int p) {
-    return {.kind = Piece::phraseText, .number = p};
+constexpr Piece P(TPhrase p) {
+    return {.kind = Piece::phraseText, .phrase = p};
 }
-// Item i of a per-language list, i being the control's selected position.
-constexpr Piece L(int TReportControls::*index, TItemList list) {
-    return {.kind = Piece::listEntry, .list = list, .index = index};
-}
-// Item i of a language-free value list.
-constexpr Piece V(int TReportControls::*index, int first) {
-    return {.kind = Piece::valueEntry, .number = first, .index = index};
-}
-// The selected position itself, plus an offset, as a number.
-constexpr Piece N(int TReportControls::*index, int offset) {
-    return {.kind = Piece::position, .number = offset, .index = index};
-}
-constexpr Piece B(bool TReportControls::*check) {
-    return {.kind = Piece::yesNo, .check = check};
+// The option's report line, with the item its control shows.
+constexpr Piece O(TOption option) {
+    return {.kind = Piece::optionLine, .option = option};
 }
 constexpr Piece S(Section part) {
     return {.kind = Piece::section, .part = part};
 }
 
-using C = TReportControls;
+using Ph = TPhrase;
+using Op = TOption;
 
 // The page, piece by piece in page order, one step a row.
 // clang-format off
@@ -70,45 +58,40 @@ constexpr Piece pageSteps[] = {
     T("<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\" /></head>"),
     T("<body>"),
     T("<font size=\"5\">"),
-    P(62), T(": "), S(Section::fileName), T("<br></font>"),
+    P(Ph::configuration), T(": "), S(Section::fileName), T("<br></font>"),
     T("<br><font size=\"1\">"),
     // 6-8: remote control
-    T("<b>"), P(9), T(":</b> "), T("<br>"),
-    P(39), T(" = "), N(&C::rc5Code, 0), T("<br>"),
+    T("<b>"), P(Ph::remoteControl), T(":</b> "), T("<br>"),
+    O(Op::rc5Address),
     T("<br>"),
     // 9-13: display
-    T("<b>"), P(5), T(":</b> "), T("<br>"),
-    P(24), T(" = "), L(&C::brightness, brightnessItems), T("<br>"),
-    P(25), T(" = "), L(&C::displayColor, colorItems), T("<br>"),
-    P(26), T(" = "), L(&C::textRemainTime, textTimeItems), T("<br>"),
+    T("<b>"), P(Ph::display), T(":</b> "), T("<br>"),
+    O(Op::brightness), O(Op::displayColor), O(Op::textRemainTime),
     T("<br>"),
     // 14-20: volume
-    T("<b>"), P(6), T(": </b><br>"),
-    P(19), T(" = "), V(&C::volumeStep, volumeStepItems), T("<br>"),
-    P(20), T(" = "), L(&C::volumeUnit, volumeUnitItems), T("<br>"),
-    P(21), T(" = "), S(Section::muting), T("<br>"),
-    P(22), T(" = "), V(&C::encoderResolution, encoderResolutionItems), T("<br>"),
-    P(23), T(" = "), L(&C::fade, fadeItems), T("<br>"),
+    T("<b>"), P(Ph::volume), T(": </b><br>"),
+    O(Op::volumeStep), O(Op::volumeUnit), O(Op::mutingDifference), O(Op::encoderResolution),
+    O(Op::fadeMode),
     T("<br>"),
     // 21-24: volume memories
-    T("<b>"), P(51), T(": </b><br>"),
-    P(17), T(" "), P(50), T(" = "), N(&C::memoryCount, 1), T("<br>"),
+    T("<b>"), P(Ph::volumeMemory), T(": </b><br>"),
+    O(Op::memoryCount),
     S(Section::memoryLines),
     T("<br>"),
     // 25-30: energy
-    T("<b>"), P(3), T(": </b><br>"),
-    P(27), T(" = "), L(&C::standbyAfter, timerItems), T(", "),
-        P(46), T(" = "), B(&C::fullOff), T(", "), P(47), T(" = "), B(&C::countdown), T("<br>"),
-    P(33), T(" = "), L(&C::powerOffAfter, timerItems), T("<br>"),
-    P(32), T(" = "), L(&C::afterPowerOn, powerOnItems), T("<br>"),
-    P(28), T(" "), P(45), T(" = "), B(&C::buttonLightOff), T("<br>"),
+    T("<b>"), P(Ph::energy), T(": </b><br>"),
+    O(Op::standbyAfter), O(Op::fullOff), O(Op::countdown),
+    O(Op::powerOffAfter),
+    O(Op::afterPowerOn),
+    O(Op::buttonLightOff),
     T("<br>"),
     // 31-33: external switches
-    T("<b>"), P(34), T(" "), P(81), T(" "), P(35), T(": </b><br>"),
+    T("<b>"), P(Ph::parameter), T(" "), P(Ph::outputs), T(" "), P(Ph::global), T(": </b><br>"),
     S(Section::switchLines),
     T("<br>"),
     // 34-36: audio channels
-    T("<b><u>"), P(17), T(" "), P(8), T(": "), S(Section::channelCount), T("</u></b>"), T("<br>"),
+    T("<b><u>"), P(Ph::quantity), T(" "), P(Ph::audioChannels), T(": "), S(Section::channelCount),
+        T("</u></b>"), T("<br>"),
     S(Section::channelBlocks),
     T("</body></html>"),
 };
@@ -121,12 +104,39 @@ void append(std::int64_t n) {
     reportText += std::to_string(n);
 }
 
-// A control without a selected item has no value to show.
-std::string_view item(TItemList list, int i) {
-    return i < 0 ? std::string_view{} : listItem(list, language(), i);
+// The lists' items as the controls list them: the muting items in the unit shown.
+TItemContext itemContext(const TOptionControls& controls) {
+    return {.language = language(),
+            .unitPosition = controls.ShownPosition(TOption::volumeUnit),
+            .debug = settings.deviceOptions.debugLevel != 0};
 }
-std::string_view value(int first, int i) {
-    return i < 0 ? std::string_view{} : valueItem(first, i);
+
+// lead + " " + label + " = " + value + end. A control without a selected item has no value
+// to show: the value is left empty (not "-1" or "0").
+void appendOptionLine(TOption option, const TOptionControls& controls) {
+    const TGlobalOption& o = globalOption(option);
+    const TReportLine& line = o.report;
+    if (line.lead) {
+        append(text(*line.lead));
+        append(" ");
+    }
+    append(text(line.label));
+    append(" = ");
+    const int position = controls.ShownPosition(option);
+    switch (line.value) {
+    case TReportLine::none:
+        break;
+    case TReportLine::item:
+        append(ItemText(o, itemContext(controls), position));
+        break;
+    case TReportLine::number:
+        if (const auto value = ItemValue(o, position)) append(*value);
+        break;
+    case TReportLine::yesNo:
+        append(MakeBoolText(position == 1));
+        break;
+    }
+    append(line.end);
 }
 
 void appendSwitchLines() {
@@ -135,36 +145,33 @@ void appendSwitchLines() {
         const auto bit = [k](std::uint8_t bits) { return (bits >> (k - 1) & 1) != 0; };
         append(HtmlEscaped(settings.switchName[k - 1].view()));
         append(": ");
-        append(text(36));
+        append(text(Ph::switchingPoint));
         append(" = ");
-        append(text(bit(o.switchPhase) ? 37 : 38));
+        append(text(bit(o.switchPhase) ? Ph::max : Ph::zero));
         append(", ");
-        append(text(12));
+        append(text(Ph::offAtStandby));
         append("  = ");
         append(MakeBoolText(bit(o.switchOffAtStandby)));
         append(", ");
-        append(text(11));
+        append(text(Ph::offAtOff));
         append("  = ");
         append(MakeBoolText(bit(o.switchOffAtOff)));
         append("<br>");
     }
 }
 
-void appendSection(Section part, const TReportControls& controls) {
+void appendSection(Section part, const TOptionControls& controls) {
     switch (part) {
     case Section::fileName:
         append(HtmlEscaped(displayName(currentFileName)));
         break;
-    case Section::muting: {
-        // The unit shown decides the list: the first three units count in dB.
-        const int first = controls.volumeUnit >= 3 ? mutingPercentItems : mutingDbItems;
-        append(value(first, controls.mutingDifference));
-        break;
-    }
     case Section::memoryLines: {
-        const int count = controls.memoryCount + 1;
+        // As many as the count list shows.
+        const int count =
+            ItemValue(globalOption(Op::memoryCount), controls.ShownPosition(Op::memoryCount))
+                .value_or(0);
         for (int i = 1; i <= count; ++i) {
-            append(text(50));
+            append(text(Ph::memory));
             append(" ");
             append(i);
             append(": ");
@@ -191,33 +198,33 @@ void appendSection(Section part, const TReportControls& controls) {
 struct Zone {
     TIndexed<std::uint8_t, 1, 7> TAudioChannel::*inputs;
     std::string_view separator;
-    int colour; // phrase
+    TPhrase colour;
 };
 constexpr std::array<Zone, 3> zones{{
-    {&TAudioChannel::inputToRed, "", 64},
-    {&TAudioChannel::inputToGreen, ", ", 65},
-    {&TAudioChannel::inputToYellow, ", ", 66},
+    {&TAudioChannel::inputToRed, "", Ph::red},
+    {&TAudioChannel::inputToGreen, ", ", Ph::green},
+    {&TAudioChannel::inputToYellow, ", ", Ph::yellow},
 }};
 
 struct Output {
     std::int32_t TAudioChannel::*attenuation;
-    int colour; // phrase
-    int side;   // leftText or rightText
+    TPhrase colour;
+    int side; // leftText or rightText
 };
 constexpr std::array<Output, 6> outputs{{
-    {&TAudioChannel::attAL, 64, leftText},
-    {&TAudioChannel::attAR, 64, rightText},
-    {&TAudioChannel::attBL, 65, leftText},
-    {&TAudioChannel::attBR, 65, rightText},
-    {&TAudioChannel::attCL, 66, leftText},
-    {&TAudioChannel::attCR, 66, rightText},
+    {&TAudioChannel::attAL, Ph::red, leftText},
+    {&TAudioChannel::attAR, Ph::red, rightText},
+    {&TAudioChannel::attBL, Ph::green, leftText},
+    {&TAudioChannel::attBR, Ph::green, rightText},
+    {&TAudioChannel::attCL, Ph::yellow, leftText},
+    {&TAudioChannel::attCR, Ph::yellow, rightText},
 }};
 
 struct Bridge {
     int flag; // the second flag of the zone's pair
-    int colour;
+    TPhrase colour;
 };
-constexpr std::array<Bridge, 3> bridges{{{1, 64}, {3, 65}, {5, 66}}};
+constexpr std::array<Bridge, 3> bridges{{{1, Ph::red}, {3, Ph::green}, {5, Ph::yellow}}};
 
 // The zone's input: each routed input replaces the text, so the highest-numbered one shows.
 std::string zoneText(const TAudioChannel& channel, const Zone& zone) {
@@ -234,9 +241,10 @@ std::string zoneText(const TAudioChannel& channel, const Zone& zone) {
 
 std::string switchText(int k, std::int8_t action) {
     std::string s = HtmlEscaped(settings.switchName[k - 1].view()) + " = ";
-    s += text(action == 0 ? 74 : action > 0 ? 72 : 73);
+    s += text(action == 0 ? Ph::noChange : action > 0 ? Ph::on : Ph::off);
     const int magnitude = std::abs(static_cast<int>(action));
-    if (magnitude > 1) s += " " + std::string(text(71)) + " " + std::to_string(magnitude - 1) + "s";
+    if (magnitude > 1)
+        s += " " + std::string(text(Ph::after)) + " " + std::to_string(magnitude - 1) + "s";
     return s;
 }
 
@@ -270,7 +278,7 @@ std::string MakeBoolText(bool b) {
     return std::string(word(b ? yesText : noText, language()));
 }
 
-void fillpage(const TReportControls& controls) {
+void fillpage(const TOptionControls& controls) {
     reportText.clear();
     for (const Piece& p : pageSteps) {
         switch (p.kind) {
@@ -278,20 +286,10 @@ void fillpage(const TReportControls& controls) {
             append(p.fixedText);
             break;
         case Piece::phraseText:
-            append(text(p.number));
+            append(text(p.phrase));
             break;
-        case Piece::listEntry:
-            append(item(p.list, controls.*p.index));
-            break;
-        case Piece::valueEntry:
-            append(value(p.number, controls.*p.index));
-            break;
-        case Piece::position:
-            // Like the lists: no selected item, no value (not "-1" or "0").
-            if (controls.*p.index >= 0) append(controls.*p.index + p.number);
-            break;
-        case Piece::yesNo:
-            append(MakeBoolText(controls.*p.check));
+        case Piece::optionLine:
+            appendOptionLine(p.option, controls);
             break;
         case Piece::section:
             appendSection(p.part, controls);
@@ -304,7 +302,7 @@ void makeprogtext(int c) {
     const TAudioChannel& channel = settings.audioChannels[c];
 
     append("<b>");
-    append(text(7));
+    append(text(Ph::audioChannel));
     append(" ");
     append(c);
     append(" (");
@@ -317,7 +315,7 @@ void makeprogtext(int c) {
         parts[z] = zoneText(channel, zones[z]);
     if (parts[0].empty() && parts[1].empty() && parts[2].empty())
         parts[0] = word(noneText, language());
-    append(text(69));
+    append(text(Ph::activeInputs));
     append(": ");
     for (const std::string& part : parts)
         append(part);
@@ -331,9 +329,9 @@ void makeprogtext(int c) {
                       "=" + std::to_string(att) + "dB ";
     }
     if (outputList.empty()) outputList = word(noneText, language());
-    append(text(77));
+    append(text(Ph::attenuation));
     append(" ");
-    append(text(81));
+    append(text(Ph::outputs));
     append(": ");
     append(outputList);
     append("<br>");
@@ -342,12 +340,12 @@ void makeprogtext(int c) {
     for (const Bridge& b : bridges)
         if (channel.bridged[b.flag]) bridged += std::string(text(b.colour)) + " ";
     if (bridged.empty()) bridged = word(noneText, language());
-    append(text(70));
+    append(text(Ph::exInOutBridged));
     append(": ");
     append(bridged);
     append("<br>");
 
-    append(text(10));
+    append(text(Ph::externalSwitches));
     append(": <br>");
     for (int k = 1; k <= 4; ++k) {
         append(switchText(k, channel.switchAction[k]));

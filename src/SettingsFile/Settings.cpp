@@ -30,8 +30,8 @@ void SetDefaults() {
     o.afterPowerOn = 1;
     o.buttonLightOffFlag = 0;
     o.memoryCount = 2;
-    o.autoUploadFlag = 16;
-    o.switchModeFlag = 32;
+    o.autoUploadFlag = autoUploadBit;
+    o.switchModeFlag = switchModeBit;
     o.flag40 = 0;
     o.switchCount = 4;
 

@@ -107,6 +107,15 @@ struct TDeviceOptions {
     bool operator==(const TDeviceOptions&) const = default;
 };
 
+// The flag fields share one byte of the settings file: each holds 0 or its own bit of it.
+inline constexpr std::uint8_t switch1StandbyBit = 1;
+inline constexpr std::uint8_t buttonLightOffBit = 2;
+inline constexpr std::uint8_t fullOffBit = 4;
+inline constexpr std::uint8_t countdownBit = 8;
+inline constexpr std::uint8_t autoUploadBit = 16;
+inline constexpr std::uint8_t switchModeBit = 32; // set for the four-switch model
+inline constexpr std::uint8_t flag40Bit = 64;
+
 struct TAudioChannel {
     TShortName channelName;
     TIndexed<std::uint8_t, 1, 7> inputToRed;

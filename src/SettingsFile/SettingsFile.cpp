@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,15 +239,15 @@ void loaddata(const std::string& name) {
     }
 
     const int language = settings.deviceOptions.language;
-    int failedCheck = -1;
+    std::optional<TPhrase> failedCheck;
     if (image[0] != settingsMagic)
-        failedCheck = 0;
+        failedCheck = TPhrase::fileFaulty;
     else if (image[1] != settingsDevice)
-        failedCheck = 1;
+        failedCheck = TPhrase::wrongDeviceFile;
     else if (image[2] != settingsVersion)
-        failedCheck = 2;
-    if (failedCheck >= 0) {
-        view->ShowMessage(std::string(phrase(failedCheck, language)), errorCaption);
+        failedCheck = TPhrase::wrongVersionNumber;
+    if (failedCheck) {
+        view->ShowMessage(std::string(phrase(*failedCheck, language)), errorCaption);
         return;
     }
 

@@ -45,14 +45,18 @@ constexpr OptionByte optionBytes[] = {
 
 // The seven flag fields share the byte optionFlags, each holding 0 or its own bit.
 constexpr int optionFlagsOffset = 0x01C;
-constexpr std::uint8_t TDeviceOptions::*optionFlagFields[] = {
-    &TDeviceOptions::switch1StandbyFlag, // bit 0
-    &TDeviceOptions::buttonLightOffFlag, // bit 1
-    &TDeviceOptions::fullOffFlag,        // bit 2
-    &TDeviceOptions::countdownFlag,      // bit 3
-    &TDeviceOptions::autoUploadFlag,     // bit 4
-    &TDeviceOptions::switchModeFlag,     // bit 5
-    &TDeviceOptions::flag40,             // bit 6
+struct OptionFlag {
+    std::uint8_t TDeviceOptions::*field;
+    std::uint8_t bit;
+};
+constexpr OptionFlag optionFlagFields[] = {
+    {&TDeviceOptions::switch1StandbyFlag, switch1StandbyBit},
+    {&TDeviceOptions::buttonLightOffFlag, buttonLightOffBit},
+    {&TDeviceOptions::fullOffFlag, fullOffBit},
+    {&TDeviceOptions::countdownFlag, countdownBit},
+    {&TDeviceOptions::autoUploadFlag, autoUploadBit},
+    {&TDeviceOptions::switchModeFlag, switchModeBit},
+    {&TDeviceOptions::flag40, flag40Bit},
 };
 
 constexpr int headerEnd = 0x040;
@@ -176,8 +180,8 @@ void FillSDdata() {
     for (const OptionByte& b : optionBytes)
         imageByte(b.offset) = o.*b.field;
     unsigned flags = 0;
-    for (auto field : optionFlagFields)
-        flags += o.*field;
+    for (const OptionFlag& f : optionFlagFields)
+        flags += o.*f.field;
     imageByte(optionFlagsOffset) = static_cast<std::uint8_t>(flags);
 
     for (int m = 0; m < 8; ++m) {
@@ -219,8 +223,8 @@ void Filldata() {
     for (const OptionByte& b : optionBytes)
         o.*b.field = imageByte(b.offset);
     const std::uint8_t flags = imageByte(optionFlagsOffset);
-    for (int bit = 0; bit < 7; ++bit)
-        o.*optionFlagFields[bit] = static_cast<std::uint8_t>(flags & (1u << bit));
+    for (const OptionFlag& f : optionFlagFields)
+        o.*f.field = static_cast<std::uint8_t>(flags & f.bit);
 
     for (int m = 0; m < 8; ++m)
         settings.memoryName[m] = readName(memoryNamesOffset + nameFieldSize * m);

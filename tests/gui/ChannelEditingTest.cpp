@@ -368,7 +368,7 @@ TEST_F(ChannelEditing, SwitchActionFollowsActivateOnOffAndDelay) {
         EXPECT_EQ(bar.Position(), 0);
         EXPECT_EQ(bar.Max(), 5);
         EXPECT_EQ(pageSize(bar), 1);
-        EXPECT_EQ(SliderBox->Label2.Caption(), phrase(13, german));
+        EXPECT_EQ(SliderBox->Label2.Caption(), phrase(TPhrase::seconds, german));
         EXPECT_EQ(SliderBox->Label3.Caption(), "5");
         EXPECT_EQ(sliderOffset(), std::make_pair(40 + 175, 156 + 50 + 100));
         for (int i = 0; i < 4; ++i)

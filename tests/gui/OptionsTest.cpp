@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 
 #include "LanguageTexts/LanguageTexts.h"
+#include "SettingsFile/GlobalOptions.h"
 #include "SettingsFile/SettingsImage.h"
 
 #include <gdk/gdkkeysyms.h>
@@ -67,6 +68,102 @@ TEST_F(Options, PickedItemsStoreTheirValues) {
     EXPECT_EQ(rows(*YelkBox->ListBox2),
               (std::vector<std::string>{"Speicher A", "Speicher B", "Speicher C"}));
     EXPECT_EQ(YelkBox->ListBox2->ItemIndex(), -1);
+}
+
+// Every option control stores what its row of globalOptions says: each item of a list the
+// device value it stands for, a check box its value while checked and 0.
+TEST_F(Options, EveryControlStoresWhatItsRowSays) {
+    Start();
+    // The service controls, and the encoder list with the service's items.
+    userClick(YelkBox->Image41->Widget(), true);
+    userPick(*YelkBox->ComboBoxH1, 1);
+    userClick(YelkBox->Image35->Widget());
+    ASSERT_EQ(YelkBox->ComboBox10->Count(), 8);
+    for (const TGlobalOption& o : globalOptions) {
+        SCOPED_TRACE(o.control);
+        const std::uint8_t& field = settings.deviceOptions.*o.field;
+        plat::TControl* control = YelkBox->FindComponent(o.control);
+        if (auto* box = dynamic_cast<plat::TComboBox*>(control)) {
+            EXPECT_EQ(o.kind, TControlKind::list);
+            for (int i = box->Count() - 1; i >= 0; --i) {
+                userPick(*box, i);
+                EXPECT_EQ(field, ItemValue(o, i)) << "item " << i;
+            }
+        } else if (auto* colors = dynamic_cast<plat::TColorBox*>(control)) {
+            EXPECT_EQ(o.kind, TControlKind::colorList);
+            for (int i = colors->Count() - 1; i >= 0; --i) {
+                userPick(*colors, i);
+                EXPECT_EQ(field, ItemValue(o, i)) << "item " << i;
+            }
+        } else if (auto* check = dynamic_cast<plat::TCheckBox*>(control)) {
+            EXPECT_EQ(o.kind, TControlKind::checkBox);
+            for (bool checked : {!check->Checked(), check->Checked()}) {
+                userTick(*check, checked);
+                EXPECT_EQ(field, ItemValue(o, checked ? 1 : 0)) << "checked " << checked;
+            }
+        } else {
+            ADD_FAILURE() << "no option control of that name";
+        }
+    }
+}
+
+// Until the first language switch each caption and hint that follows the language is the
+// English one: the labels and check boxes take their first sizes from these.
+TEST_F(Options, CaptionsAreEnglishUntilTheFirstSwitch) {
+    ZeroFillModel();
+    windows = CreateWindows();
+    const std::pair<const char*, const char*> captions[] = {
+        {"GroupBox1", "Energy"},
+        {"GroupBox2", "Display"},
+        {"GroupBox3", "Volume"},
+        {"GroupBox4", "Audio-Channels"},
+        {"GroupBox5", "Remote Control"},
+        {"GroupBoxEXX", "External switches at GrivI"},
+        {"GroupBoxMM", "Volume-Memory"},
+        {"Label1", "Activate"},
+        {"Label2", "On/Off"},
+        {"Label3", "Delay"},
+        {"Label4", "Quantity"},
+        {"Label5", "Step"},
+        {"Label6", "Unit"},
+        {"Label7", "Muting difference"},
+        {"Label8", "Encoder resolution"},
+        {"Label9", "Fade"},
+        {"Label10", "Brightness"},
+        {"Label11", "Color"},
+        {"Label12", "Text remain time"},
+        {"Label13", "Standby after"},
+        {"Label14", "Power off after"},
+        {"Label15", "After power on"},
+        {"Label16", "After GrivI off:"},
+        {"Label17", "RC5 code"},
+        {"Label18", "Title"},
+        {"Label19", "Switch"},
+        {"Label20", "Identifier"},
+        {"Label21", "Quantity"},
+        {"Label22", "Name of"},
+        {"Label23", "Off at off"},
+        {"Label24", "Off at standby"},
+        {"CheckBox2", "Button-Light off"},
+        {"CheckBox3", "YelkI full off"},
+        {"CheckBox4", "Show countdown"},
+    };
+    for (const auto& [name, text] : captions) {
+        SCOPED_TRACE(name);
+        const plat::TControl* c = YelkBox->FindComponent(name);
+        ASSERT_NE(c, nullptr);
+        if (auto* group = dynamic_cast<const plat::TGroupBox*>(c))
+            EXPECT_EQ(group->Caption(), text);
+        else if (auto* label = dynamic_cast<const plat::TLabel*>(c))
+            EXPECT_EQ(label->Caption(), text);
+        else if (auto* box = dynamic_cast<const plat::TCheckBox*>(c))
+            EXPECT_EQ(box->Caption(), text);
+        else
+            ADD_FAILURE() << "no caption";
+    }
+    EXPECT_EQ(YelkBox->SpeedButton5->Hint(), "Load");
+    EXPECT_EQ(YelkBox->SpeedButton6->Hint(), "Save");
+    EXPECT_EQ(YelkBox->SpeedButton7->Hint(), "Print");
 }
 
 TEST_F(Options, EncoderResolutionReadsTheItemText) {

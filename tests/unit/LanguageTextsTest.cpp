@@ -53,22 +53,23 @@ TEST(LanguageTable, FirstAndLastEntryOfEveryGroup) {
 
 TEST(LanguageTable, PhrasesAreByteExactUtf8) {
     // An acute accent, not an apostrophe.
-    EXPECT_EQ(phrase(1, french), "Fichier d\xC2\xB4"
-                                 "appareil incorrect!");
-    EXPECT_EQ(phrase(1, german), "Falsche Ger\xC3\xA4tedatei!");
-    EXPECT_EQ(phrase(2, spanish), "N\xC3\xBAmero de versi\xC3\xB3n incorrecto en el fichero!");
+    EXPECT_EQ(phrase(TPhrase::wrongDeviceFile, french), "Fichier d\xC2\xB4"
+                                                        "appareil incorrect!");
+    EXPECT_EQ(phrase(TPhrase::wrongDeviceFile, german), "Falsche Ger\xC3\xA4tedatei!");
+    EXPECT_EQ(phrase(TPhrase::wrongVersionNumber, spanish),
+              "N\xC3\xBAmero de versi\xC3\xB3n incorrecto en el fichero!");
     // Captions are built from these; the final blank belongs to the text.
-    EXPECT_EQ(phrase(17, french), "Quantit\xC3\xA9 ");
-    EXPECT_EQ(phrase(18, french), "D\xC3\xA9signation ");
-    EXPECT_EQ(phrase(17, english), "Quantity");
-    EXPECT_EQ(phrase(18, spanish), "Denominaci\xC3\xB3n");
+    EXPECT_EQ(phrase(TPhrase::quantity, french), "Quantit\xC3\xA9 ");
+    EXPECT_EQ(phrase(TPhrase::identifier, french), "D\xC3\xA9signation ");
+    EXPECT_EQ(phrase(TPhrase::quantity, english), "Quantity");
+    EXPECT_EQ(phrase(TPhrase::identifier, spanish), "Denominaci\xC3\xB3n");
 }
 
 TEST(LanguageTable, MemoryPhrasesDifferOnlyInGerman) {
-    EXPECT_EQ(phrase(49, german), "Speichers");
-    EXPECT_EQ(phrase(50, german), "Speicher");
+    EXPECT_EQ(phrase(TPhrase::theMemory, german), "Speichers");
+    EXPECT_EQ(phrase(TPhrase::memory, german), "Speicher");
     for (int l : {english, french, spanish})
-        EXPECT_EQ(phrase(49, l), phrase(50, l)) << "language " << l;
+        EXPECT_EQ(phrase(TPhrase::theMemory, l), phrase(TPhrase::memory, l)) << "language " << l;
 }
 
 TEST(LanguageLookup, PerLanguageListsInAllLanguages) {
@@ -104,9 +105,9 @@ TEST(LanguageLookup, PerLanguageListsInAllLanguages) {
 }
 
 TEST(LanguageLookup, PhrasesWordsAndValues) {
-    EXPECT_EQ(phrase(0, english), "File faulty!");
-    EXPECT_EQ(phrase(81, spanish), "salidas");
-    EXPECT_EQ(phrase(62, french), "YelkI Configuration");
+    EXPECT_EQ(phrase(TPhrase::fileFaulty, english), "File faulty!");
+    EXPECT_EQ(phrase(TPhrase::outputs, spanish), "salidas");
+    EXPECT_EQ(phrase(TPhrase::configuration, french), "YelkI Configuration");
     EXPECT_EQ(word(yesText, spanish), "S\xC3\xAD");
     EXPECT_EQ(word(noneText, german), "Keine");
     EXPECT_EQ(word(leftText, french), "Gauche");
@@ -117,10 +118,10 @@ TEST(LanguageLookup, PhrasesWordsAndValues) {
 }
 
 TEST(LanguageLookup, BadArgumentsThrow) {
-    EXPECT_THROW(phrase(-1, english), std::out_of_range);
-    EXPECT_THROW(phrase(phraseCount, english), std::out_of_range);
-    EXPECT_THROW(phrase(0, -1), std::out_of_range);
-    EXPECT_THROW(phrase(0, languageCount), std::out_of_range);
+    EXPECT_THROW(phrase(static_cast<TPhrase>(-1), english), std::out_of_range);
+    EXPECT_THROW(phrase(static_cast<TPhrase>(phraseCount), english), std::out_of_range);
+    EXPECT_THROW(phrase(TPhrase::fileFaulty, -1), std::out_of_range);
+    EXPECT_THROW(phrase(TPhrase::fileFaulty, languageCount), std::out_of_range);
 
     EXPECT_THROW(valueItem(encoderResolutionItems, -1), std::out_of_range);
     EXPECT_THROW(valueItem(encoderResolutionItems, 8), std::out_of_range);

@@ -9,6 +9,7 @@
 #include <glib.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ std::size_t occurrences(const std::string& page, const std::string& what) {
     return n;
 }
 
+// The option controls as positions: a control not listed shows no item (a check box: clear).
+struct Shown : TOptionControls {
+    std::map<TOption, int> positions;
+    int ShownPosition(TOption option) const override {
+        if (const auto it = positions.find(option); it != positions.end()) return it->second;
+        return globalOption(option).kind == TControlKind::checkBox ? 0 : -1;
+    }
+    int& operator[](TOption option) { return positions[option]; }
+};
+
 class ReportText : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -56,21 +67,17 @@ class ReportText : public ::testing::Test {
     }
 
     // The option controls as they show the default settings.
-    static TReportControls defaults() {
-        TReportControls c;
-        c.rc5Code = 19;
-        c.brightness = 2;
-        c.displayColor = 1;
-        c.textRemainTime = 1;
-        c.volumeStep = 0;
-        c.volumeUnit = 0;
-        c.mutingDifference = 2;
-        c.encoderResolution = 3;
-        c.fade = 1;
-        c.memoryCount = 1;
-        c.standbyAfter = 0;
-        c.powerOffAfter = 0;
-        c.afterPowerOn = 1;
+    static Shown defaults() {
+        Shown c;
+        c.positions = {
+            {TOption::rc5Address, 19},      {TOption::brightness, 2},
+            {TOption::displayColor, 1},     {TOption::textRemainTime, 1},
+            {TOption::volumeStep, 0},       {TOption::volumeUnit, 0},
+            {TOption::mutingDifference, 2}, {TOption::encoderResolution, 3},
+            {TOption::fadeMode, 1},         {TOption::memoryCount, 1},
+            {TOption::standbyAfter, 0},     {TOption::powerOffAfter, 0},
+            {TOption::afterPowerOn, 1},
+        };
         return c;
     }
 
@@ -208,9 +215,9 @@ TEST_F(ReportText, MutingLineFollowsTheUnitControl) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "unit " << c.unit << ", muting " << c.muting);
-        TReportControls controls = defaults();
-        controls.volumeUnit = c.unit;
-        controls.mutingDifference = c.muting;
+        Shown controls = defaults();
+        controls[TOption::volumeUnit] = c.unit;
+        controls[TOption::mutingDifference] = c.muting;
         // The settings' own unit plays no part.
         settings.deviceOptions.volumeUnit = 4;
         fillpage(controls);
@@ -221,13 +228,13 @@ TEST_F(ReportText, MutingLineFollowsTheUnitControl) {
 
 TEST_F(ReportText, MemorySectionFollowsTheCountControl) {
     settings.memoryName[0] = "Night";
-    TReportControls controls = defaults();
-    controls.memoryCount = 0; // "1"
+    Shown controls = defaults();
+    controls[TOption::memoryCount] = 0; // "1"
     fillpage(controls);
     EXPECT_EQ(between(reportText, "<b>Volume-Memory", "<b>Energy"),
               "<b>Volume-Memory: </b><br>Quantity Memory = 1<br>Memory 1: Night<br><br>");
 
-    controls.memoryCount = 4; // "5"
+    controls[TOption::memoryCount] = 4; // "5"
     fillpage(controls);
     EXPECT_EQ(between(reportText, "Quantity Memory", "<b>Energy"),
               "Quantity Memory = 5<br>Memory 1: Night<br>Memory 2: Memory B<br>Memory 3: Memory "
@@ -272,7 +279,7 @@ TEST_F(ReportText, SwitchSectionHasFourLinesWithTheirBits) {
 }
 
 TEST_F(ReportText, ControlsWithoutSelectionWriteEmptyValues) {
-    const TReportControls none; // every list without a selected item, every box unchecked
+    const Shown none; // every list without a selected item, every box unchecked
     fillpage(none);
     const std::string expected =
         "<br><font size=\"1\">"
@@ -289,12 +296,12 @@ TEST_F(ReportText, ControlsWithoutSelectionWriteEmptyValues) {
 }
 
 TEST_F(ReportText, CheckStatesAndLanguageReachTheEnergyLines) {
-    TReportControls controls = defaults();
-    controls.fullOff = true;
-    controls.buttonLightOff = true;
-    controls.standbyAfter = 1;
-    controls.powerOffAfter = 7;
-    controls.afterPowerOn = 2;
+    Shown controls = defaults();
+    controls[TOption::fullOff] = 1;
+    controls[TOption::buttonLightOff] = 1;
+    controls[TOption::standbyAfter] = 1;
+    controls[TOption::powerOffAfter] = 7;
+    controls[TOption::afterPowerOn] = 2;
     settings.deviceOptions.language = french;
     fillpage(controls);
     EXPECT_EQ(between(reportText, "<b>Énergie", "<b>Paramètre"),
