@@ -6,6 +6,7 @@
 
 #include "LanguageTexts/LanguageTexts.h"
 #include "Pictures/Artwork.h"
+#include "PrintIt/PrintBox.h"
 #include "SettingsFile/Settings.h"
 
 namespace yelk {
@@ -101,6 +102,9 @@ TYelkBox::TYelkBox()
 
 TYelkBox::~TYelkBox() {
     if (YelkBox == this) YelkBox = nullptr;
+    // Neither a later load nor a later report may reach a window that is gone.
+    SetSettingsView(nullptr);
+    SetReportControls(nullptr);
 }
 
 void TYelkBox::CreateJackStrip() {

@@ -11,13 +11,9 @@
 #include <gdk/gdkkeysyms.h>
 #include <glib/gstdio.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace yelk;
@@ -208,33 +204,15 @@ TEST_F(AboutLink, BuildsTheCommandLineFromPathAndTemplate) {
     }
 }
 
-std::string readWhenWritten(const std::string& path) {
-    for (int i = 0; i < 250; ++i) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (text.str().find('\n') != std::string::npos) return text.str();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return "";
-}
-
 TEST_F(AboutLink, StartsTheBrowserNamedByTheDesktopAndReportsAFailedStart) {
-    // A stand-in browser that writes down its arguments.
-    gchar* dir = g_dir_make_tmp("yelk-browser-XXXXXX", nullptr);
-    ASSERT_NE(dir, nullptr);
-    std::string browser = std::string(dir) + "/browser";
-    std::string record = std::string(dir) + "/arguments";
-    {
-        std::ofstream script(browser);
-        script << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record << ".tmp'\n"
-               << "echo >> '" << record << ".tmp'\nmv '" << record << ".tmp' '" << record << "'\n";
-    }
-    g_chmod(browser.c_str(), 0755);
+    // A stand-in browser, found on PATH, that writes down its arguments.
+    ::test::StandInPrograms programs;
+    const std::string record = programs.dir() + "/arguments";
+    const std::string browser = programs.add("browser", record);
     const char* oldBrowser = std::getenv("BROWSER");
     std::string saved = oldBrowser ? oldBrowser : "";
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (std::string(dir) + ":" + oldPath).c_str(), 1);
+    setenv("PATH", (programs.dir() + ":" + oldPath).c_str(), 1);
 
     // Each entry is split into words as a shell would, and no shell runs: the address stays
     // one argument, in the place of "%s" or last.
@@ -242,11 +220,11 @@ TEST_F(AboutLink, StartsTheBrowserNamedByTheDesktopAndReportsAFailedStart) {
         std::string variable, arguments;
     };
     const Case cases[] = {
-        {browser, "https://www.example.com|\n"},
-        {"browser --new-window %s", "--new-window|https://www.example.com|\n"},
+        {browser, "https://www.example.com|"},
+        {"browser --new-window %s", "--new-window|https://www.example.com|"},
         {"no-such-browser %s:browser --title 'Yelk; $HOME' %s --raise",
-         "--title|Yelk; $HOME|https://www.example.com|--raise|\n"},
-        {"browser --new-window", "--new-window|https://www.example.com|\n"},
+         "--title|Yelk; $HOME|https://www.example.com|--raise|"},
+        {"browser --new-window", "--new-window|https://www.example.com|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variable);
@@ -257,7 +235,7 @@ TEST_F(AboutLink, StartsTheBrowserNamedByTheDesktopAndReportsAFailedStart) {
         userClick(AboutBox->Label1.Widget());
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(plat::Application::lastErrorText(), "");
-        EXPECT_EQ(readWhenWritten(record), c.arguments);
+        EXPECT_EQ(::test::StandInPrograms::recorded(record), browser + "|" + c.arguments);
     }
     setenv("PATH", oldPath.c_str(), 1);
 
@@ -279,10 +257,6 @@ TEST_F(AboutLink, StartsTheBrowserNamedByTheDesktopAndReportsAFailedStart) {
         setenv("BROWSER", saved.c_str(), 1);
     else
         unsetenv("BROWSER");
-    g_unlink(record.c_str());
-    g_unlink(browser.c_str());
-    g_rmdir(dir);
-    g_free(dir);
 }
 
 } // namespace
