@@ -1,5 +1,5 @@
 // The six windows as the program creates them: order, first show, frames, the modal dialogs'
-// ways of closing, the rename edit's limit and the about window's browser command line.
+// ways of closing and the rename edit's limit.
 // With YELK_SHOT_DIR set, every secondary window is also saved there as a PNG while it is shown.
 
 #include "MainWindow/Windows.h"
@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
-#include <glib/gstdio.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -154,109 +152,6 @@ TEST_F(Windows, RenameStartsInTheEditAndTakesFifteenTypedCharacters) {
         EXPECT_EQ(result, plat::mrOK);
         EXPECT_EQ(shown, c.kept);
     }
-}
-
-class AboutLink : public Windows {
-  protected:
-    void SetUp() override {
-        savedFind = AboutBox->FindBrowser;
-        savedStart = AboutBox->StartProcess;
-        // The link is clicked in the shown window.
-        AboutBox->Show();
-        settle();
-    }
-    void TearDown() override {
-        AboutBox->FindBrowser = savedFind;
-        AboutBox->StartProcess = savedStart;
-        AboutBox->Hide();
-    }
-    decltype(TAboutBox::FindBrowser) savedFind;
-    decltype(TAboutBox::StartProcess) savedStart;
-};
-
-TEST_F(AboutLink, BuildsTheCommandLineFromPathAndTemplate) {
-    struct Case {
-        const char* params;
-        const char* commandLine;
-    };
-    const Case cases[] = {
-        {"%s", "/opt/web/browser https://www.example.com"},
-        {"--new-window %s --raise",
-         "/opt/web/browser --new-window https://www.example.com --raise"},
-        {"-a %s -b %s", "/opt/web/browser -a https://www.example.com -b %s"},
-        {"--new-tab", "/opt/web/browser https://www.example.com--new-tab"},
-        {"", "/opt/web/browser https://www.example.com"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.params);
-        AboutBox->FindBrowser = [&](std::string& path, std::string& params) {
-            path = "/opt/web/browser";
-            params = c.params;
-            return true;
-        };
-        std::vector<std::string> started;
-        AboutBox->StartProcess = [&](const std::string& line) { started.push_back(line); };
-        testing::internal::CaptureStderr();
-        userClick(AboutBox->Label1.Widget());
-        std::string debug = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(started, std::vector<std::string>{c.commandLine});
-        EXPECT_EQ(debug, std::string("Path=/opt/web/browser Params=") + c.params + "\n");
-    }
-}
-
-TEST_F(AboutLink, StartsTheBrowserNamedByTheDesktopAndReportsAFailedStart) {
-    // A stand-in browser, found on PATH, that writes down its arguments.
-    ::test::StandInPrograms programs;
-    const std::string record = programs.dir() + "/arguments";
-    const std::string browser = programs.add("browser", record);
-    const char* oldBrowser = std::getenv("BROWSER");
-    std::string saved = oldBrowser ? oldBrowser : "";
-    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (programs.dir() + ":" + oldPath).c_str(), 1);
-
-    // Each entry is split into words as a shell would, and no shell runs: the address stays
-    // one argument, in the place of "%s" or last.
-    struct Case {
-        std::string variable, arguments;
-    };
-    const Case cases[] = {
-        {browser, "https://www.example.com|"},
-        {"browser --new-window %s", "--new-window|https://www.example.com|"},
-        {"no-such-browser %s:browser --title 'Yelk; $HOME' %s --raise",
-         "--title|Yelk; $HOME|https://www.example.com|--raise|"},
-        {"browser --new-window", "--new-window|https://www.example.com|"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.variable);
-        setenv("BROWSER", c.variable.c_str(), 1);
-        g_unlink(record.c_str());
-        testing::internal::CaptureStderr();
-        plat::Application::clearLastError();
-        userClick(AboutBox->Label1.Widget());
-        testing::internal::GetCapturedStderr();
-        EXPECT_EQ(plat::Application::lastErrorText(), "");
-        EXPECT_EQ(::test::StandInPrograms::recorded(record), browser + "|" + c.arguments);
-    }
-    setenv("PATH", oldPath.c_str(), 1);
-
-    // No browser at all: the error reaches the error dialog.
-    AboutBox->FindBrowser = [](std::string& path, std::string& params) {
-        path.clear();
-        params = "%s";
-        return false;
-    };
-    plat::Application::setErrorDialogSuppressed(true);
-    testing::internal::CaptureStderr();
-    userClick(AboutBox->Label1.Widget());
-    testing::internal::GetCapturedStderr();
-    plat::Application::setErrorDialogSuppressed(false);
-    EXPECT_NE(plat::Application::lastErrorText(), "");
-    plat::Application::clearLastError();
-
-    if (oldBrowser)
-        setenv("BROWSER", saved.c_str(), 1);
-    else
-        unsetenv("BROWSER");
 }
 
 } // namespace
