@@ -48,15 +48,7 @@ TEST_F(ControlTest, ColorsAreKeptExactlyAndFontsInherited) {
     EXPECT_FALSE(underlined());
 }
 
-class StyleTest : public ::testing::Test {
-  protected:
-    StyleTest() {
-        form = std::make_unique<TForm>("Styles", 300, 200);
-        panel = &form->add<TPanel>(*form, "Panel1", 0, 0, 300, 200);
-    }
-    std::unique_ptr<TForm> form;
-    TPanel* panel;
-};
+using StyleTest = ControlTest;
 
 GtkStyle* styleOf(GtkWidget* w) {
     gtk_widget_ensure_style(w);
@@ -113,15 +105,7 @@ TEST_F(StyleTest, SpeedButtonKeepsItsThinFrameThroughFontAndColour) {
     EXPECT_TRUE(sameColour(st->bg[GTK_STATE_NORMAL], RGB(0, 255, 0)));
 }
 
-class RecolourTest : public ::testing::Test {
-  protected:
-    RecolourTest() {
-        form = std::make_unique<TForm>("Recolour", 400, 300);
-        panel = &form->add<TPanel>(*form, "Panel1", 0, 0, 400, 300);
-    }
-    std::unique_ptr<TForm> form;
-    TPanel* panel;
-};
+using RecolourTest = ControlTest;
 
 // What the widget and everything inside it is drawn with: the colours of every state and the font.
 std::string looks(GtkWidget* w) {
