@@ -102,10 +102,7 @@ void TYelkBox::FillMemoryList() {
 }
 
 void TYelkBox::ComboBox4Change(plat::TObject*) {
-    if (ComboBox4->ItemIndex() < 0) return;
-    settings.deviceOptions.channelCount = static_cast<std::uint8_t>(ComboBox4->ItemIndex() + 2);
-    FillChannelList();
-    ListBox1Click(nullptr);
+    StoreOption(TOption::channelCount);
 }
 
 // The rename window on the selected row of `list`, whose rows show the names that `nameOf`

@@ -278,6 +278,10 @@ void TYelkBox::StoreOption(TOption option) {
     case TThen::memoryList:
         FillMemoryList();
         break;
+    case TThen::channelList:
+        FillChannelList();
+        ListBox1Click(nullptr);
+        break;
     case TThen::preampFront:
         swap(Image12, Image13);
         break;

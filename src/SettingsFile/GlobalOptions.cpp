@@ -116,10 +116,9 @@ constexpr std::array<TGlobalOption, optionCount> globalOptions{{
     {TOption::memoryCount, "ComboBox14", K::list, numbers(1, 5),
      counted(1), &O::memoryCount, TShownFrom::field, TThen::memoryList,
      {.value = TReportLine::number, .label = TPhrase::memory, .lead = TPhrase::quantity}},
-    // Stored by the channel list's own handler, which shows the channels anew; the report takes
-    // the count from the settings.
+    // The report takes the count from the settings.
     {TOption::channelCount, "ComboBox4", K::list, numbers(2, maxChannels),
-     counted(2), &O::channelCount, TShownFrom::field, TThen::nothing,
+     counted(2), &O::channelCount, TShownFrom::field, TThen::channelList,
      notReported},
     {TOption::autoUpload, "CheckBox5", K::checkBox, noItems,
      flagBit(autoUploadBit), &O::autoUploadFlag, TShownFrom::field, TThen::nothing,

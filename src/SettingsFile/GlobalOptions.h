@@ -108,6 +108,7 @@ enum class TThen {
     mutingList,     // the muting list speaks the unit now shown
     displayColor,   // the colour list follows the brightness
     memoryList,     // the memory list shows as many names as stored
+    channelList,    // the channel list shows as many channels as stored, the first one selected
     preampFront,    // the YelkI's front picture shows the flag
     switchBoxFront, // the GrivI's front picture shows the flag
     routingWindow,  // the routing window shows while the box is checked
