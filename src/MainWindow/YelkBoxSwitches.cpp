@@ -92,10 +92,7 @@ std::string delayText(int action) {
     return action == 0 ? "0s" : std::to_string(std::abs(action) - 1) + "s";
 }
 
-// Bit k - 1 of an option bit set.
-bool bitOf(std::uint8_t bits, int k) {
-    return (bits >> (k - 1) & 1) != 0;
-}
+// Sets or clears switch k's bit of a bit set that the four switches share.
 void setBit(std::uint8_t& bits, int k, bool set) {
     const auto bit = static_cast<std::uint8_t>(1u << (k - 1));
     bits = static_cast<std::uint8_t>(set ? bits | bit : bits & ~bit);
@@ -260,14 +257,14 @@ void TYelkBox::ShowSwitchOptions() {
         UpdatingUIGuard quiet;
         for (int k = 1; k <= 4; ++k) {
             const Switch& sw = switchRow(k);
-            const bool offAtStandby = bitOf(o.switchOffAtStandby, k);
+            const bool offAtStandby = switchBit(o.switchOffAtStandby, k);
             control(*this, sw.options[standbyRow]).setChecked(offAtStandby);
             control(*this, sw.options[offRow]).setEnabled(!offAtStandby);
         }
         for (Option row : {offRow, phaseRow})
             for (int k = 1; k <= 4; ++k)
                 control(*this, switchRow(k).options[row])
-                    .setChecked(bitOf(o.*optionRows[row].bits, k));
+                    .setChecked(switchBit(o.*optionRows[row].bits, k));
     }
     for (int k = 1; k <= 4; ++k)
         control(*this, switchRow(k).name).setText(DisplayText(settings.switchName[k - 1].view()));

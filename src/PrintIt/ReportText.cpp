@@ -142,7 +142,7 @@ void appendOptionLine(TOption option, const TOptionControls& controls) {
 void appendSwitchLines() {
     const TDeviceOptions& o = settings.deviceOptions;
     for (int k = 1; k <= 4; ++k) {
-        const auto bit = [k](std::uint8_t bits) { return (bits >> (k - 1) & 1) != 0; };
+        const auto bit = [k](std::uint8_t bits) { return switchBit(bits, k); };
         append(HtmlEscaped(settings.switchName[k - 1].view()));
         append(": ");
         append(text(Ph::switchingPoint));

@@ -116,6 +116,12 @@ inline constexpr std::uint8_t autoUploadBit = 16;
 inline constexpr std::uint8_t switchModeBit = 32; // set for the four-switch model
 inline constexpr std::uint8_t flag40Bit = 64;
 
+// Switch k's (1 to 4) bit in one of the bit sets that the four switches share
+// (switchOffAtStandby, switchOffAtOff, switchPhase).
+inline constexpr bool switchBit(std::uint8_t bits, int k) {
+    return (bits >> (k - 1) & 1) != 0;
+}
+
 struct TAudioChannel {
     TShortName channelName;
     TIndexed<std::uint8_t, 1, 7> inputToRed;
