@@ -14,6 +14,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace yelk {
 
@@ -131,11 +132,19 @@ mode_t modeForOwner(mode_t mode, const struct stat& old, const struct stat& repl
     return mode;
 }
 
+// The temporary file's name is short and of its own, so that a target whose name is as long as
+// the system allows can still be replaced.
+constexpr const char* temporaryTemplate = ".YelkI-XXXXXX";
+
 // The new content goes to a temporary file beside the target and replaces it only once it
 // is on disk. `old` is the file it replaces, or null for a new file. Returns 0 or an errno
 // value; `noTemporary` tells that the folder refused the temporary file.
 int writeReplacing(const std::string& target, const struct stat* old, bool& noTemporary) {
-    std::string temporary = target + ".XXXXXX";
+    gchar* folder = g_path_get_dirname(target.c_str());
+    gchar* templ = g_build_filename(folder, temporaryTemplate, nullptr);
+    std::string temporary = templ;
+    g_free(templ);
+    g_free(folder);
     const mode_t created = old ? old->st_mode & 0777 : 0666;
     const int fd =
         g_mkstemp_full(temporary.data(), O_WRONLY | O_CLOEXEC, static_cast<int>(created));
@@ -157,14 +166,53 @@ int writeReplacing(const std::string& target, const struct stat* old, bool& noTe
     return 0;
 }
 
-// For a folder that takes no new file while the file in it may be written.
-int writeInPlace(const std::string& target) {
-    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return errno;
-    if (!writeAll(fd.get(), settingsImage.data(), settingsImageSize) ||
-        ::ftruncate(fd.get(), settingsImageSize) != 0 || ::fsync(fd.get()) != 0)
+// Writes `data` as the whole content of the open file and flushes it; 0 or an errno value.
+int overwrite(int fd, const std::uint8_t* data, std::size_t size) {
+    if (!writeAll(fd, data, size) || ::ftruncate(fd, static_cast<off_t>(size)) != 0 ||
+        ::fsync(fd) != 0)
         return errno;
     return 0;
+}
+
+// Reads the whole content of the open file into `content`; 0 or an errno value.
+int readWhole(int fd, std::vector<std::uint8_t>& content) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return errno;
+    content.resize(static_cast<std::size_t>(st.st_size));
+    const ssize_t got = readAt(fd, content.data(), content.size(), 0);
+    if (got < 0) return errno;
+    return static_cast<std::size_t>(got) == content.size() ? 0 : EIO;
+}
+
+// What a save in place did.
+struct InPlaceResult {
+    int error = 0;        // why the new content could not be written; 0: it was
+    int restoreError = 0; // why the earlier content could not be written back; 0: it was
+};
+
+// For a folder that takes no new file while the file in it may be written. A write that stops
+// half way would leave the file half old and half new: the earlier content is kept first and
+// written back when the new one could not be written whole.
+InPlaceResult writeInPlace(const std::string& target) {
+    std::vector<std::uint8_t> earlier;
+    int keepError = 0;
+    FileDescriptor fd(::open(target.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() >= 0) {
+        keepError = readWhole(fd.get(), earlier);
+    } else if (errno == EACCES) {
+        // A file that may be written but not read is still saved; only its earlier content
+        // cannot be kept.
+        keepError = EACCES;
+        FileDescriptor writeOnly(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+        if (writeOnly.get() < 0) return {errno, 0};
+        const int error = overwrite(writeOnly.get(), settingsImage.data(), settingsImageSize);
+        return {error, error != 0 ? keepError : 0};
+    }
+    if (fd.get() < 0) return {errno, 0};
+    const int error = overwrite(fd.get(), settingsImage.data(), settingsImageSize);
+    if (error == 0) return {};
+    if (keepError != 0) return {error, keepError};
+    return {error, overwrite(fd.get(), earlier.data(), earlier.size())};
 }
 
 // Only these three fields index tables or count rows without a test, so a foreign
@@ -193,14 +241,29 @@ void savedata(const std::string& name) {
     }
     // A plain overwrite would fail on a file we may not write; replacing it must fail too.
     if (exists && ::access(target.c_str(), W_OK) != 0) error = errno;
-    if (error == 0) {
-        // A replaced file keeps its permissions; a new one gets the usual ones.
-        bool noTemporary = false;
-        error = writeReplacing(target, exists ? &st : nullptr, noTemporary);
-        if (exists && noTemporary && (error == EACCES || error == EPERM))
-            error = writeInPlace(target);
+    if (error != 0) {
+        view->ShowFileError(writeError(name, std::strerror(error)));
+        return;
     }
-    if (error != 0) view->ShowFileError(writeError(name, std::strerror(error)));
+    // A replaced file keeps its permissions; a new one gets the usual ones.
+    bool noTemporary = false;
+    error = writeReplacing(target, exists ? &st : nullptr, noTemporary);
+    if (error == 0) return;
+    if (!(exists && noTemporary && (error == EACCES || error == EPERM))) {
+        // The file on disk was not touched.
+        view->ShowFileError(writeError(name, std::strerror(error)));
+        return;
+    }
+    const InPlaceResult inPlace = writeInPlace(target);
+    if (inPlace.error == 0) return;
+    std::string message = writeError(name, std::strerror(inPlace.error));
+    if (inPlace.restoreError == 0)
+        message += " The file on disk is as it was.";
+    else
+        message += " Its earlier content could not be written back (" +
+                   std::string(std::strerror(inPlace.restoreError)) +
+                   "): the file on disk is damaged.";
+    view->ShowFileError(message);
 }
 
 void loaddata(const std::string& name) {

@@ -3,7 +3,10 @@
 #include "SettingsTestSupport.h"
 
 #include <glib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 namespace yelk::test {
 namespace {
@@ -96,6 +99,66 @@ TEST_F(SettingsTest, LockedFolderIsWrittenInPlaceOnlyWhenTheFileMayBeWritten) {
     EXPECT_EQ(readFile(path("open.kfg")), wanted);
     EXPECT_EQ(readFile(path("closed.kfg")), old);
     EXPECT_EQ(entries(dir), 2u);
+}
+
+// A write in place that stops half way (here at a file size limit: a short write, then an
+// error) must not leave the file half old and half new. The earlier content is written back,
+// and the message says whether that worked: a limit above the earlier file's size lets it.
+TEST_F(SettingsTest, FailedWriteInPlaceRestoresTheEarlierFileAndSaysSo) {
+    chmod(dir.c_str(), 0755);
+    struct Case {
+        std::size_t oldSize;
+        bool restored;
+    };
+    const Case cases[] = {{300, true}, {2000, false}};
+    constexpr rlim_t limit = 700; // inside the 1024 bytes of the new content
+    settings.deviceOptions.brightness = 160;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oldSize);
+        const std::string name = path("limited-" + std::to_string(c.oldSize) + ".kfg");
+        std::vector<std::uint8_t> old = goodFile(c.oldSize);
+        writeFile(name, old);
+        chmod(name.c_str(), 0666);
+        const int status = asUnprivileged([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{limit, limit};
+            if (setrlimit(RLIMIT_FSIZE, &small) != 0) return false;
+            savedata(name);
+            const std::string reason = saveError(name, std::strerror(EFBIG));
+            const std::string expected =
+                c.restored ? reason + " The file on disk is as it was."
+                           : reason + " Its earlier content could not be written back (" +
+                                 std::strerror(EFBIG) + "): the file on disk is damaged.";
+            return view.fileErrors == std::vector<std::string>{expected};
+        });
+        EXPECT_EQ(status, 0);
+        if (c.restored) {
+            EXPECT_EQ(readFile(name), old);
+        }
+    }
+    EXPECT_EQ(entries(dir), 2u);
+}
+
+// The temporary file has a short name of its own: a name as long as a folder entry may be is
+// saved, new or over an earlier file, and loads again.
+TEST_F(SettingsTest, LongestLegalNamesAreSaved) {
+    settings.deviceOptions.brightness = 160;
+    const std::vector<std::uint8_t> wanted = currentImage();
+    for (std::size_t length : {250u, 255u}) {
+        const std::string name = path(std::string(length - 4, 'n') + ".kfg");
+        for (bool existing : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (existing ? " existing" : " new"));
+            view = RecordingView{};
+            if (existing) writeFile(name, goodFile(1024));
+            savedata(name);
+            EXPECT_TRUE(view.fileErrors.empty()) << view.fileErrors[0];
+            EXPECT_EQ(readFile(name), wanted);
+            loaddata(name);
+            EXPECT_TRUE(view.fileErrors.empty());
+            EXPECT_EQ(view.loadsShown, 1);
+        }
+    }
+    EXPECT_EQ(entries(dir), 2u); // no temporary left
 }
 
 // In a folder anyone may write, a file that its user may not write is not replaced either,
