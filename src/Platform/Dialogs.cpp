@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Platform/Application.h"
@@ -162,9 +163,32 @@ bool askOverwrite(GtkWidget* dialog, const std::string& path) {
     return replace;
 }
 
-// Cuts the middle out of a text that would stand taller than `maxHeight` when wrapped: out of
-// its longest stretch without spaces, which in a message is the path, else out of the whole
-// text. What the message says before and after the path (the reason above all) stays whole.
+// The part of a message that may lose its middle: the quoted name in it (from its first to its
+// last quotation mark, so that a name holding one stays whole), else its longest line, which in
+// "File not found:" and the like is the path. A part too short to matter gives the whole text.
+std::pair<size_t, size_t> shortenablePart(const std::string& text) {
+    constexpr long shortPart = 80;
+    size_t begin = 0, end = 0;
+    const size_t open = text.find('"'), close = text.rfind('"');
+    if (open != std::string::npos && close > open + 1) {
+        begin = open + 1, end = close;
+    } else {
+        for (size_t start = 0; start <= text.size();) {
+            size_t stop = text.find('\n', start);
+            if (stop == std::string::npos) stop = text.size();
+            if (stop - start > end - begin) begin = start, end = stop;
+            start = stop + 1;
+        }
+    }
+    if (g_utf8_strlen(text.c_str() + begin, static_cast<gssize>(end - begin)) < shortPart)
+        return {0, text.size()};
+    return {begin, end};
+}
+
+// Cuts the middle out of a text that would stand taller than `maxHeight` when wrapped, out of
+// the part that names a file (see shortenablePart()), so that what the message says before and
+// after it (the reason above all) stays whole. A path of many words with blanks between them
+// loses its middle as a whole, not only its longest word.
 void fitHeight(GtkLabel* label, int maxHeight) {
     auto height = [label] {
         GtkRequisition size;
@@ -173,27 +197,17 @@ void fitHeight(GtkLabel* label, int maxHeight) {
     };
     if (height() <= maxHeight) return;
     const std::string text = gtk_label_get_text(label);
-    // The longest stretch without spaces, in bytes.
-    size_t wordStart = 0, wordEnd = 0;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        if (end - start > wordEnd - wordStart) wordStart = start, wordEnd = end;
-        start = end + 1;
-    }
-    constexpr long shortWord = 80;
+    const auto [partStart, partEnd] = shortenablePart(text);
     const gchar* begin = text.c_str();
-    if (g_utf8_strlen(begin + wordStart, static_cast<gssize>(wordEnd - wordStart)) < shortWord)
-        wordStart = 0, wordEnd = text.size();
-    const std::string before = text.substr(0, wordStart), after = text.substr(wordEnd);
-    const long length = g_utf8_strlen(begin + wordStart, static_cast<gssize>(wordEnd - wordStart));
-    // The word with only `keep` of its characters, its head and its tail, around an ellipsis.
+    const std::string before = text.substr(0, partStart), after = text.substr(partEnd);
+    const long length = g_utf8_strlen(begin + partStart, static_cast<gssize>(partEnd - partStart));
+    // The part with only `keep` of its characters, its head and its tail, around an ellipsis.
     auto shortened = [&](long keep) {
-        const gchar* word = begin + wordStart;
-        const gchar* headEnd = g_utf8_offset_to_pointer(word, (keep + 1) / 2);
-        const gchar* tailStart = g_utf8_offset_to_pointer(word, length - keep / 2);
-        return before + std::string(word, headEnd) + "\xE2\x80\xA6" /* … */ +
-               std::string(tailStart, begin + wordEnd) + after;
+        const gchar* part = begin + partStart;
+        const gchar* headEnd = g_utf8_offset_to_pointer(part, (keep + 1) / 2);
+        const gchar* tailStart = g_utf8_offset_to_pointer(part, length - keep / 2);
+        return before + std::string(part, headEnd) + "\xE2\x80\xA6" /* … */ +
+               std::string(tailStart, begin + partEnd) + after;
     };
     long fits = 0, tooMany = length;
     while (tooMany - fits > 1) {
@@ -245,6 +259,8 @@ bool TFileDialog::run(bool save) {
         g_signal_connect(chooser, "confirm-overwrite", G_CALLBACK(confirmOverwrite), nullptr);
     }
 
+    // Each filter with the patterns it lists, the first selected.
+    std::vector<std::pair<GtkFileFilter*, const std::vector<std::string>*>> filters;
     if (!Filter.empty()) {
         std::vector<std::string> parts = split(Filter, '|');
         for (size_t i = 0; i + 1 < parts.size(); i += 2) {
@@ -253,6 +269,7 @@ bool TFileDialog::run(bool save) {
             auto patterns = std::make_unique<std::vector<std::string>>();
             for (const std::string& pattern : split(parts[i + 1], ';'))
                 if (!pattern.empty()) patterns->push_back(pattern);
+            filters.emplace_back(f, patterns.get());
             gtk_file_filter_add_custom(f, GTK_FILE_FILTER_FILENAME, matchesRawName,
                                        patterns.release(), freePatterns);
             gtk_file_chooser_add_filter(chooser, f); // the chooser takes the floating reference
@@ -276,8 +293,20 @@ bool TFileDialog::run(bool save) {
     if (!preset.empty()) {
         if (save)
             gtk_file_chooser_set_current_name(chooser, shownBase.c_str());
-        else if (g_file_test(preset.c_str(), G_FILE_TEST_IS_REGULAR))
+        else if (g_file_test(preset.c_str(), G_FILE_TEST_IS_REGULAR)) {
+            // Told to show a file that the selected filter hides, the chooser drops the filter
+            // and its list of filters then names none: the first filter that lists the file is
+            // selected instead.
+            GtkFileFilterInfo info{};
+            info.contains = GTK_FILE_FILTER_FILENAME;
+            info.filename = preset.c_str();
+            for (const auto& [filter, patterns] : filters)
+                if (matchesRawName(&info, const_cast<std::vector<std::string>*>(patterns))) {
+                    gtk_file_chooser_set_filter(chooser, filter);
+                    break;
+                }
             gtk_file_chooser_set_filename(chooser, preset.c_str());
+        }
     }
 
     // The desktop's recent-files list lives in the user's data folder, which a new account may
@@ -294,8 +323,13 @@ bool TFileDialog::run(bool save) {
         }
         if (!save && !g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) path = rawNameFor(path);
         if (!DefaultExt.empty() && !hasExtension(path)) {
-            std::string ext = DefaultExt[0] == '.' ? DefaultExt : "." + DefaultExt;
-            path += ext;
+            const std::string withExt =
+                path + (DefaultExt[0] == '.' ? DefaultExt : "." + DefaultExt);
+            // A file saved without extension opens too: the name with the extension is taken
+            // only when that file is there or neither is.
+            if (save || g_file_test(withExt.c_str(), G_FILE_TEST_IS_REGULAR) ||
+                !g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
+                path = withExt;
         }
         if (!save && !g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) {
             showMessageDialog(GTK_WINDOW(dialog), GTK_MESSAGE_ERROR, Application::title(),

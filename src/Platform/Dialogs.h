@@ -20,7 +20,9 @@ class TFileDialog {
     // "Name (*.a)|*.a|All (*.*)|*.*": pairs of a shown name and a ';'-separated pattern list.
     // The first filter is selected. Empty: no filter.
     std::string Filter;
-    // Added to a chosen name without extension (".kfg"); empty: nothing is added.
+    // Added to a chosen name without extension (".kfg"); empty: nothing is added. The open dialog
+    // adds it only when the file with it exists or the file without it does not, so a file
+    // saved without extension can be opened.
     std::string DefaultExt;
     // Preset before Execute (its folder is opened, its name offered); the chosen file after.
     std::string FileName;
@@ -49,7 +51,8 @@ class TSaveDialog : public TFileDialog {
 
 // A modal message dialog (OK button; none for a question) whose text wraps, long words
 // included, so that it never grows wider than the screen; a text too tall for half the screen
-// loses the middle of its longest word (a path). Text that is not UTF-8 is repaired.
+// loses the middle of the file name in it (its quoted part, else its longest line). Text that is
+// not UTF-8 is repaired.
 GtkWidget* newMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& text);
 
 // Message box buttons; only a single OK button is offered.

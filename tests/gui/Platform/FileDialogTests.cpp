@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -231,6 +232,106 @@ TEST_F(FirstUse, DialogsOpenInThePresetFolderElseInTheWorkingFolder) {
     }
 }
 
+// The chooser's field for a typed name, once it shows.
+GtkWidget* locationField(GtkWidget* dialog) {
+    GtkWidget* found = nullptr;
+    std::function<void(GtkWidget*)> search = [&](GtkWidget* w) {
+        if (found || !gtk_widget_get_visible(w)) return;
+        if (GTK_IS_ENTRY(w)) found = w;
+        if (GTK_IS_CONTAINER(w))
+            gtk_container_forall(
+                GTK_CONTAINER(w), [](GtkWidget* c, gpointer f) { (*static_cast<decltype(search)*>(f))(c); },
+                &search);
+    };
+    ::test::waitFor("the location field", [&] {
+        search(dialog);
+        return found != nullptr;
+    });
+    return found;
+}
+
+// A name typed into the open dialog and Enter: one without extension opens name.kfg where that
+// file exists, else the file as named; one that is neither is not found and the dialog stays.
+TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
+    for (const char* f : {"evening", "both", "both.kfg", "plain.kfg", "notes.txt"})
+        g_file_set_contents(path(f).c_str(), "x", 1, nullptr);
+    // The chooser shows its field for a typed name from the start, as it does once a user
+    // has typed into it; the setting is put back afterwards.
+    const fs::path ini = fs::path(g_get_user_config_dir()) / "gtk-2.0" / "gtkfilechooser.ini";
+    const bool hadIni = fs::exists(ini);
+    const std::string oldIni = hadIni ? fileContent(ini.string()) : "";
+    fs::create_directories(ini.parent_path());
+    std::ofstream(ini) << "[Filechooser Settings]\nLocationMode=filename-entry\n";
+    struct Case {
+        const char* typed;
+        const char* opened; // "": not found
+    };
+    const Case cases[] = {{"evening", "evening"}, {"both", "both.kfg"},
+                          {"plain", "plain.kfg"}, {"both.kfg", "both.kfg"},
+                          {"notes.txt", "notes.txt"}, {"missing", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TOpenDialog open(form.get());
+        open.Filter = "Morlu Config (*.kfg)|*.kfg|All (*.*)|*.*";
+        open.DefaultExt = ".kfg";
+        std::string message;
+        Application::onNextModal([&](GtkWidget* w) {
+            // A name that is not found brings a message, then the dialog again, cancelled here.
+            Application::onNextModal([&](GtkWidget* box) {
+                message = messageText(box);
+                Application::onNextModal([](GtkWidget* dialog) {
+                    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+                });
+                gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+            });
+            GtkWidget* field = locationField(w);
+            ASSERT_NE(field, nullptr);
+            gtk_entry_set_text(GTK_ENTRY(field), c.typed);
+            gtk_widget_activate(field);
+        });
+        const bool opened = open.Execute();
+        Application::onNextModal(nullptr);
+        EXPECT_EQ(opened, *c.opened != '\0');
+        if (*c.opened) {
+            EXPECT_EQ(open.FileName, path(c.opened));
+            EXPECT_EQ(message, "");
+        } else {
+            EXPECT_EQ(message, "File not found:\n" + path(std::string(c.typed) + ".kfg"));
+        }
+    }
+    if (hadIni)
+        std::ofstream(ini) << oldIni;
+    else
+        fs::remove(ini);
+}
+
+// A file that the first filter hides is offered again under the filter that lists it: the
+// list of file types never stands empty.
+TEST_F(FirstUse, OpenDialogOffersAHiddenFileUnderTheFilterThatListsIt) {
+    for (const char* f : {"README.md", "a.kfg"})
+        g_file_set_contents(path(f).c_str(), "x", 1, nullptr);
+    for (const char* preset : {"README.md", "a.kfg"}) {
+        SCOPED_TRACE(preset);
+        TOpenDialog open(form.get());
+        open.Filter = "Morlu Config (*.kfg)|*.kfg|All (*.*)|*.*";
+        open.FileName = path(preset);
+        std::string filter, offered;
+        Application::onNextModal([&](GtkWidget* w) {
+            GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+            ::test::waitFor("the dialog to offer " + std::string(preset), [&] {
+                offered = takeString(gtk_file_chooser_get_filename(chooser));
+                return offered == path(preset);
+            });
+            GtkFileFilter* current = gtk_file_chooser_get_filter(chooser);
+            filter = current ? gtk_file_filter_get_name(current) : "";
+            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+        });
+        EXPECT_FALSE(open.Execute());
+        EXPECT_EQ(offered, path(preset));
+        EXPECT_EQ(filter, preset == std::string("a.kfg") ? "Morlu Config (*.kfg)" : "All (*.*)");
+    }
+}
+
 // The first Save offers the default name; Enter saves it in the working folder.
 TEST_F(FirstUse, EnterInTheFirstSaveDialogSavesInTheWorkingFolder) {
     TSaveDialog save(form.get());
@@ -360,7 +461,10 @@ TEST_F(FirstUse, LongMessagesFitTheScreen) {
         hyphened += "a-rather-long-folder-name-" + std::to_string(i) + "/";
     while (plain.size() < 4000)
         plain += std::string(120, 'w') + "/"; // longer than a line: broken inside the name
-    for (const std::string& folder : {hyphened, plain}) {
+    std::string words = "/"; // words with blanks between them: no single word is the path
+    for (int i = 0; i < 49; ++i)
+        words += std::string(100, static_cast<char>('a' + i % 26)) + (i % 2 ? "/" : " ");
+    for (const std::string& folder : {hyphened, plain, words}) {
         const std::string longPath = folder + "YelkI.kfg";
         SCOPED_TRACE(longPath.size());
         const std::string reason = "\" could not be saved: No such file.";
