@@ -1,5 +1,7 @@
 #include "MainWindow/Editfenster.h"
 
+#include "SettingsFile/Settings.h"
+
 namespace yelk {
 
 TEditBox* EditBox = nullptr;
@@ -23,9 +25,10 @@ TEditBox::TEditBox()
     StaticText1.setFont(promptFont);
     StaticText2.setFont(promptFont);
     Edit1.setFont(nameFont);
-    // 15 typed characters is what the device shows; the name stored is cut further to the whole
-    // characters that fit the 15 bytes of the file.
+    // 15 typed characters is what the device shows; the field takes no more of them than the
+    // whole characters that fit the 15 bytes of the file, so it shows the name as it is stored.
     Edit1.setMaxLength(15);
+    Edit1.setMaxBytes(static_cast<int>(storedNameBytes));
     BitBtn1.setKind(plat::TBitBtnKind::bkOK);
     BitBtn2.setKind(plat::TBitBtnKind::bkCancel);
     // The edit comes first in the tab order: each showing starts in it, its text selected, so

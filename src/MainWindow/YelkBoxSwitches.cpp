@@ -112,6 +112,8 @@ void TYelkBox::CreateSwitchControls() {
                                    54, 21);
         e.setFont(text);
         e.setMaxLength(15);
+        // The field never shows more of a name than the file keeps.
+        e.setMaxBytes(static_cast<int>(storedNameBytes));
         this->*sw.name = &e;
     }
 

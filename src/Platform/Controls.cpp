@@ -1,7 +1,10 @@
 #include "Platform/Controls.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Platform/Application.h"
 #include "Platform/Form.h"
@@ -184,6 +187,7 @@ TEdit::TEdit(TWinControl* parent) : TControl(parent) {
     keepPasswordChar(entry_);
     attach(entry_);
     connect(entry_, "changed", G_CALLBACK(changedThunk), this);
+    connectFirst(entry_, "insert-text", G_CALLBACK(insertTextThunk), this);
     connectClicks(entry_, false);
 }
 
@@ -217,6 +221,25 @@ void TEdit::setMaxLength(int maxLength) {
 
 void TEdit::setAlignment(float xalign) {
     gtk_entry_set_alignment(GTK_ENTRY(entry_), xalign);
+}
+
+// Text that would pass the byte limit is put in cut instead, at the same place: the cut text
+// comes through here again and, since it fits, goes in.
+void TEdit::insertTextThunk(GtkEditable* editable, const gchar* text, gint length, gint* position,
+                            gpointer data) {
+    const auto* self = static_cast<TEdit*>(data);
+    if (self->maxBytes_ <= 0) return;
+    const std::size_t bytes = length < 0 ? std::strlen(text) : static_cast<std::size_t>(length);
+    const std::size_t held = std::strlen(gtk_entry_get_text(GTK_ENTRY(editable)));
+    const std::size_t room =
+        held < static_cast<std::size_t>(self->maxBytes_) ? self->maxBytes_ - held : 0;
+    if (bytes <= room) return;
+    std::size_t fits = room;
+    // Back over the continuation bytes (10xxxxxx) of the character the limit falls in.
+    while (fits > 0 && (static_cast<unsigned char>(text[fits]) & 0xC0) == 0x80)
+        --fits;
+    g_signal_stop_emission_by_name(editable, "insert-text");
+    if (fits > 0) gtk_editable_insert_text(editable, text, static_cast<gint>(fits), position);
 }
 
 void TEdit::changedThunk(GtkEditable*, gpointer data) {

@@ -83,14 +83,20 @@ class TEdit : public TControl {
     // Characters the user can type; 0 = no limit.
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int maxLength);
+    // Bytes of UTF-8 the text holds at most, whoever puts it there (typing, pasting, code):
+    // what does not fit is cut after the last whole character that does. 0 = no limit.
+    int MaxBytes() const { return maxBytes_; }
+    void setMaxBytes(int maxBytes) { maxBytes_ = maxBytes; }
     void setAlignment(float xalign);
     TNotifyEvent OnChange;
 
   private:
     static void changedThunk(GtkEditable*, gpointer);
+    static void insertTextThunk(GtkEditable*, const gchar*, gint, gint*, gpointer);
     GtkWidget* entry_ = nullptr;
     bool readOnly_ = false;
     int maxLength_ = 0;
+    int maxBytes_ = 0;
 };
 
 // OnChange runs whenever the checked state changes, by the user or by code; assigning the state

@@ -560,6 +560,7 @@ TEST_F(ChannelEditing, SwitchNamesAreStoredAsTyped) {
         {"éééééééééééééééé", "ééééééé"}, // the field takes 15 of the 16
         {"aÄÄÄÄÄÄÄÄ", "aÄÄÄÄÄÄÄ"},
         {"ab€€€€€", "ab€€€€"},
+        {"Küchenlüftungsanlage", "Küchenlüftung"},
     };
     plat::TEdit* fields[] = {YelkBox->Edit1, YelkBox->Edit2, YelkBox->Edit3, YelkBox->Edit4};
     int k = 0, saves = 0;
@@ -568,6 +569,7 @@ TEST_F(ChannelEditing, SwitchNamesAreStoredAsTyped) {
         const TSettings before = settings;
         userType(*fields[k], c.typed);
         EXPECT_EQ(settings.switchName[k].view(), c.stored);
+        EXPECT_EQ(fields[k]->Text(), c.stored) << "the field shows what is stored";
         for (int other = 0; other < 8; ++other) {
             if (other == k) continue;
             EXPECT_EQ(settings.switchName[other], before.switchName[other]);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ControlFixture.h"
@@ -27,6 +28,42 @@ TEST_F(ControlTest, EditRaisesOnCodeAndUserChanges) {
     EXPECT_EQ(edit.Text(), "typed");
     edit.setMaxLength(15);
     EXPECT_EQ(gtk_entry_get_max_length(GTK_ENTRY(edit.Widget())), 15);
+}
+
+// Typed, pasted or set by code, the text keeps the whole characters that fit the byte limit,
+// and what stays out of it changes nothing (no event for a paste that adds nothing).
+TEST_F(ControlTest, EditWithAByteLimitKeepsWholeCharacters) {
+    auto& edit = form->add<TEdit>(*panel, "Edit1", 8, 8, 100, 21);
+    edit.setMaxLength(15);
+    edit.setMaxBytes(15);
+    struct Case {
+        const char* before; // the text already there, the cursor at `at`
+        int at;
+        const char* added;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", 0, "Küchenlüftungsanlage", "Küchenlüftung"}, // two-byte letters
+        {"", 0, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO"},
+        {"", 0, "a€€€€€", "a€€€€"},                      // three-byte: 13 bytes, not 16
+        {"", 0, "€€€€€€", "€€€€€"},                      // 15 bytes exactly
+        {"abcdefghijklm", 5, "äöü", "abcdeäfghijklm"},   // pasted in the middle: 2 bytes left
+        {"abcdefghijklmn", 14, "ä", "abcdefghijklmn"},   // 1 byte left: no half letter
+        {"abcdefghijklmno", 3, "x", "abcdefghijklmno"},  // full
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.added);
+        edit.setText(c.before);
+        int changes = 0;
+        edit.OnChange = [&](TObject*) { ++changes; };
+        gint at = c.at;
+        gtk_editable_insert_text(GTK_EDITABLE(edit.Widget()), c.added, -1, &at);
+        EXPECT_EQ(edit.Text(), c.shown);
+        EXPECT_EQ(changes, std::string(c.shown) == c.before ? 0 : 1);
+        edit.OnChange = nullptr;
+    }
+    edit.setText("Küchenlüftungsanlage");
+    EXPECT_EQ(edit.Text(), "Küchenlüftung");
 }
 
 // ---- track bar, spin edit ----
