@@ -8,7 +8,6 @@
 
 #include "Platform/Application.h"
 #include "Platform/Form.h"
-#include "Platform/ListControls.h"
 
 namespace plat {
 
@@ -504,7 +503,6 @@ void TSpeedButton::Click() {
 }
 
 void TSpeedButton::userClicked() {
-    TComboBox::TakeTypingAnywhere();
     bool newDown = false;
     if (groupIndex_ != 0) newDown = down_ ? !allowAllUp_ : true;
     if (newDown && !down_) releaseGroup();

@@ -353,6 +353,7 @@ void TComboBox::entryChangedThunk(GtkEditable*, gpointer data) {
     if (gtk_combo_box_get_active(GTK_COMBO_BOX(self->combo_)) >= 0) return;
     self->typed_ = true;
     typing_ = self;
+    watchClicks();
 }
 
 TComboBox* TComboBox::typing_ = nullptr;
@@ -361,8 +362,33 @@ TComboBox::~TComboBox() {
     if (typing_ == this) typing_ = nullptr;
 }
 
-void TComboBox::TakeTypingAnywhere() {
-    if (TComboBox* box = typing_) box->takeTypedText();
+// Most clicks move no focus (on a panel, a picture, a flag, a speed button), so the field typed
+// into keeps it and would not take its text. Every mouse press of the program passes here
+// before it reaches its widget: one outside the box being typed into takes the typed text
+// first, as leaving the field does, so that whatever the click does acts on what the window
+// shows. Presses in the box itself, or in a pop-up such as its own open list, do not.
+void TComboBox::watchClicks() {
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    gdk_event_handler_set(
+        [](GdkEvent* event, gpointer) {
+            if (typing_ && (event->type == GDK_BUTTON_PRESS || event->type == GDK_2BUTTON_PRESS ||
+                            event->type == GDK_3BUTTON_PRESS))
+                typing_->takeTypedTextBefore(gtk_get_event_widget(event));
+            gtk_main_do_event(event);
+        },
+        nullptr, nullptr);
+}
+
+void TComboBox::takeTypedTextBefore(GtkWidget* clicked) {
+    if (clicked && combo_ && (clicked == combo_ || gtk_widget_is_ancestor(clicked, combo_)))
+        return;
+    GtkWidget* top = clicked ? gtk_widget_get_toplevel(clicked) : nullptr;
+    if (top && GTK_IS_WINDOW(top) &&
+        gtk_window_get_window_type(GTK_WINDOW(top)) == GTK_WINDOW_POPUP)
+        return;
+    Application::dispatch([this] { takeTypedText(); });
 }
 
 gboolean TComboBox::focusOutThunk(GtkWidget*, GdkEventFocus*, gpointer data) {

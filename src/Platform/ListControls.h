@@ -17,7 +17,8 @@ namespace plat {
 // of the item already selected; nothing that code does raises it. Typed text is taken when the
 // field loses the focus or Enter is pressed: a text equal to an item picks that item (the
 // selected one when its text matches, else the first), any other text gives way to the selected
-// item's. Until then the box keeps its selection.
+// item's. A mouse click anywhere outside the box takes it too, before the click acts, also where
+// the click moves no focus. Until then the box keeps its selection.
 class TComboBox : public TControl {
   public:
     explicit TComboBox(TWinControl* parent);
@@ -46,11 +47,6 @@ class TComboBox : public TControl {
     TNotifyEvent OnChange;
     ~TComboBox() override;
 
-    // Takes the text typed into whichever box the user is typing in, as leaving its field would.
-    // A click on a control that takes no focus (a speed button) keeps the focus in the field:
-    // the click must still act on what the window shows.
-    static void TakeTypingAnywhere();
-
   private:
     void applyStyle() override;
     void buildWidget() override;
@@ -68,6 +64,10 @@ class TComboBox : public TControl {
     static void rowPickedThunk(GtkMenuItem*, gpointer);
     // Takes the typed text: a pick of the item it names, or back to the selected item's text.
     void takeTypedText();
+    // Sees every mouse press of the program before its widget does (from the first typing on).
+    static void watchClicks();
+    // Takes the typed text for a press on `clicked`, unless that lies in this box or a pop-up.
+    void takeTypedTextBefore(GtkWidget* clicked);
     // The user's pick of item `index`.
     void picked(int index);
     // An open list longer than DropDownCount() rows scrolls; true when it was cut.

@@ -134,11 +134,55 @@ TEST_F(ComboPick, TypedCountReachesTheReportButton) {
         page = PrintBox->IpHtmlPanel1.Html();
         PrintBox->BitBtn1.Click();
     });
-    YelkBox->SpeedButton7->Click();
+    serverClick(*YelkBox->SpeedButton7);
     EXPECT_EQ(settings.deviceOptions.channelCount, 4);
     EXPECT_EQ(rows(*YelkBox->ListBox1).size(), 4u);
     EXPECT_NE(page.find("Audio-Channel 3 ("), std::string::npos);
     EXPECT_EQ(page.find("Audio-Channel 4 ("), std::string::npos);
+}
+
+// Text typed into a list is taken before any click elsewhere acts, also one that moves no focus
+// (a flag, the panel's free area): the item it names is picked, anything else is put back. The
+// flag's click then refills the lists in English with the typed item kept, and a save holds it.
+TEST_F(ComboPick, TypedTextIsTakenBeforeAClickThatMovesNoFocus) {
+    Start();
+    plat::TComboBox& standby = *YelkBox->ComboBox12;
+    GtkWidget* field = gtk_bin_get_child(GTK_BIN(standby.Widget()));
+    struct Case {
+        const char* where;
+        plat::TControl* target;
+        const char* typed;
+        int item; // picked after the click
+        std::uint8_t stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"English flag", YelkBox->Image35, "4h", 2, 48, "4h"},
+        {"free panel area", YelkBox->Panel1, "2h", 3, 24, "2h"},
+        {"English flag, no item", YelkBox->Image35, "3h", 0, 0, "never"},
+        {"free panel area, no item", YelkBox->Panel1, "4 hours", 0, 0, "never"},
+    };
+    int saves = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where + std::string(": ") + c.typed);
+        userPick(standby, 0);
+        ASSERT_EQ(settings.deviceOptions.standbyAfter, 0);
+        standby.SetFocus();
+        gtk_editable_delete_text(GTK_EDITABLE(field), 0, -1);
+        gint at = 0;
+        gtk_editable_insert_text(GTK_EDITABLE(field), c.typed, -1, &at);
+        if (c.target == YelkBox->Panel1)
+            serverClick(*c.target, 2, 2); // the panel's corner: no control, no wire
+        else
+            serverClick(*c.target);
+        EXPECT_EQ(settings.deviceOptions.language, 0);
+        EXPECT_EQ(settings.deviceOptions.standbyAfter, c.stored);
+        EXPECT_EQ(standby.ItemIndex(), c.item);
+        EXPECT_EQ(standby.Text(), c.shown);
+        const std::string saved = saveWithButton(path("typed" + std::to_string(saves++) + ".kfg"));
+        const TSettingsImage image = imageOf(settings);
+        EXPECT_EQ(saved, std::string(image.begin(), image.end()));
+    }
 }
 
 // The long lists open at the item shown, highlighted; with YELK_SHOT_DIR set each is saved.

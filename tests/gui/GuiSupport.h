@@ -61,6 +61,25 @@ inline void userClick(GtkWidget* widget, bool twice = false) {
     if (twice) settle();
 }
 
+// A click as the X server delivers it: through the program's whole event path, on whatever the
+// window shows at (x, y) of `control` (its middle when not given).
+inline void serverClick(plat::TControl& control, int x = -1, int y = -1) {
+    GtkWidget* widget = control.Widget();
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    GtkAllocation a;
+    gtk_widget_get_allocation(widget, &a);
+    if (x < 0) x = a.width / 2, y = a.height / 2;
+    int tx = 0, ty = 0;
+    ASSERT_TRUE(gtk_widget_translate_coordinates(widget, top, x, y, &tx, &ty));
+    GdkWindow* win = gtk_widget_get_window(top);
+    gdk_window_raise(win);
+    settle();
+    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+        ASSERT_TRUE(gdk_test_simulate_button(win, tx, ty, 1, GdkModifierType(0), type));
+    gdk_display_sync(gdk_display_get_default());
+    settle();
+}
+
 using ::test::saveWindowShot;
 
 // What `form` shows.
