@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -232,24 +231,6 @@ TEST_F(FirstUse, DialogsOpenInThePresetFolderElseInTheWorkingFolder) {
     }
 }
 
-// The chooser's field for a typed name, once it shows.
-GtkWidget* locationField(GtkWidget* dialog) {
-    GtkWidget* found = nullptr;
-    std::function<void(GtkWidget*)> search = [&](GtkWidget* w) {
-        if (found || !gtk_widget_get_visible(w)) return;
-        if (GTK_IS_ENTRY(w)) found = w;
-        if (GTK_IS_CONTAINER(w))
-            gtk_container_forall(
-                GTK_CONTAINER(w), [](GtkWidget* c, gpointer f) { (*static_cast<decltype(search)*>(f))(c); },
-                &search);
-    };
-    ::test::waitFor("the location field", [&] {
-        search(dialog);
-        return found != nullptr;
-    });
-    return found;
-}
-
 // A name typed into the open dialog and Enter: one without extension opens name.kfg where that
 // file exists, else the file as named; one that is neither is not found and the dialog stays.
 TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
@@ -284,7 +265,11 @@ TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
                 });
                 gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
             });
-            GtkWidget* field = locationField(w);
+            GtkWidget* field = nullptr;
+            ::test::waitFor("the name field", [&] {
+                field = ::test::locationField(w);
+                return field != nullptr;
+            });
             ASSERT_NE(field, nullptr);
             gtk_entry_set_text(GTK_ENTRY(field), c.typed);
             gtk_widget_activate(field);

@@ -202,6 +202,22 @@ inline void sendKey(GtkWidget* widget, guint keyval) {
     }
 }
 
+// The file chooser's field for a typed name, when it shows one.
+inline GtkWidget* locationField(GtkWidget* widget) {
+    if (!gtk_widget_get_visible(widget)) return nullptr;
+    if (GTK_IS_ENTRY(widget)) return widget;
+    GtkWidget* found = nullptr;
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer found) {
+                auto* f = static_cast<GtkWidget**>(found);
+                if (!*f) *f = locationField(child);
+            },
+            &found);
+    return found;
+}
+
 // A mouse button event on `win` at (x, y).
 inline void sendButton(GtkWidget* widget, GdkWindow* win, GdkEventType type, double x, double y) {
     GdkEvent* e = gdk_event_new(type);
