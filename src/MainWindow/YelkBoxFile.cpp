@@ -12,7 +12,10 @@ void TYelkBox::ConnectFileHandlers() {
     SpeedButton6->OnClick = [this](plat::TObject* sender) { SpeedButton6Click(sender); };
 }
 
+// The whole start-up is code filling the window; the switch group's check boxes act only once
+// it is over, however it ends.
 void TYelkBox::FormShow(plat::TObject*) {
+    UpdatingUIGuard quiet;
     SwapStyle();
     SetSettingsView(this);
     SetDefaults();
@@ -22,7 +25,6 @@ void TYelkBox::FormShow(plat::TObject*) {
     ListBox1->setItemIndex(0);
     ListBox1Click(nullptr);
     loaddata(ParamStr(1));
-    updatingUI = 0;
 }
 
 void TYelkBox::SpeedButton5Click(plat::TObject*) {

@@ -39,6 +39,9 @@ class TControl : public TComponent {
     TControl& operator=(const TControl&) = delete;
     ~TControl() override;
 
+    // The control's class by its own name ("TEdit"), the same with every compiler.
+    virtual const char* ClassName() const = 0;
+
     TWinControl* Parent() const { return parent_; }
     TForm* Form() const;
     // The outermost widget, the one placed in the parent's GtkFixed, complete: a control that

@@ -18,6 +18,7 @@ namespace plat {
 class TPanel : public TWinControl {
   public:
     explicit TPanel(TWinControl* parent);
+    const char* ClassName() const override { return "TPanel"; }
 
   private:
     void buildWidget() override;
@@ -29,6 +30,7 @@ class TPanel : public TWinControl {
 class TGroupBox : public TWinControl {
   public:
     explicit TGroupBox(TWinControl* parent);
+    const char* ClassName() const override { return "TGroupBox"; }
     int ClientOffsetX() const override { return 2; }
     int ClientOffsetY() const override { return 15; }
     const std::string& Caption() const { return caption_; }
@@ -49,6 +51,7 @@ class TGroupBox : public TWinControl {
 class TLabel : public TControl {
   public:
     explicit TLabel(TWinControl* parent);
+    const char* ClassName() const override { return "TLabel"; }
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string caption);
     // 0 left, 0.5 centred, 1 right.
@@ -69,6 +72,7 @@ class TLabel : public TControl {
 class TStaticText : public TLabel {
   public:
     using TLabel::TLabel;
+    const char* ClassName() const override { return "TStaticText"; }
 };
 
 // Single-line edit. OnChange runs on every change of the text, by the user or by code (not when
@@ -76,6 +80,7 @@ class TStaticText : public TLabel {
 class TEdit : public TControl {
   public:
     explicit TEdit(TWinControl* parent);
+    const char* ClassName() const override { return "TEdit"; }
     std::string Text() const;
     void setText(const std::string& text);
     bool ReadOnly() const { return readOnly_; }
@@ -104,6 +109,7 @@ class TEdit : public TControl {
 class TCheckBox : public TControl {
   public:
     explicit TCheckBox(TWinControl* parent);
+    const char* ClassName() const override { return "TCheckBox"; }
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string caption);
     bool Checked() const { return checked_; }
@@ -125,6 +131,7 @@ class TCheckBox : public TControl {
 class TButton : public TControl {
   public:
     explicit TButton(TWinControl* parent);
+    const char* ClassName() const override { return "TButton"; }
     const std::string& Caption() const { return caption_; }
     virtual void setCaption(std::string caption);
     int ModalResult() const { return modalResult_; }
@@ -156,6 +163,7 @@ enum class TBitBtnKind { bkCustom, bkOK, bkCancel };
 class TBitBtn : public TButton {
   public:
     explicit TBitBtn(TWinControl* parent);
+    const char* ClassName() const override { return "TBitBtn"; }
     TBitBtnKind Kind() const { return kind_; }
     void setKind(TBitBtnKind kind);
     void setGlyph(GdkPixbuf* glyph);
@@ -174,6 +182,7 @@ class TBitBtn : public TButton {
 class TSpeedButton : public TControl {
   public:
     explicit TSpeedButton(TWinControl* parent);
+    const char* ClassName() const override { return "TSpeedButton"; }
     int GroupIndex() const { return groupIndex_; }
     void setGroupIndex(int index) { groupIndex_ = index; }
     bool AllowAllUp() const { return allowAllUp_; }
@@ -219,6 +228,7 @@ class TSpeedButton : public TControl {
 class TImage : public TControl {
   public:
     explicit TImage(TWinControl* parent);
+    const char* ClassName() const override { return "TImage"; }
     void setPicture(GdkPixbuf* picture);
     GdkPixbuf* Picture() const { return picture_.get(); }
     void setStretch(bool stretch);
@@ -242,6 +252,7 @@ enum class TShapeType { stRectangle, stEllipse };
 class TShape : public TControl {
   public:
     explicit TShape(TWinControl* parent);
+    const char* ClassName() const override { return "TShape"; }
     void SetBounds(int left, int top, int width, int height) override;
     void setVisible(bool visible) override;
     TColor BrushColor() const { return brush_; }
@@ -270,6 +281,7 @@ enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bs
 class TBevel : public TControl {
   public:
     explicit TBevel(TWinControl* parent);
+    const char* ClassName() const override { return "TBevel"; }
     void setShape(TBevelShape shape);
 
   private:
@@ -283,6 +295,7 @@ class TBevel : public TControl {
 class TTrackBar : public TControl {
   public:
     explicit TTrackBar(TWinControl* parent);
+    const char* ClassName() const override { return "TTrackBar"; }
     void setHorizontal(bool horizontal);
     int Min() const { return min_; }
     int Max() const { return max_; }
@@ -308,6 +321,7 @@ class TTrackBar : public TControl {
 class TSpinEdit : public TControl {
   public:
     explicit TSpinEdit(TWinControl* parent);
+    const char* ClassName() const override { return "TSpinEdit"; }
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Value() const { return value_; }

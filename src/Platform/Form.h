@@ -30,6 +30,7 @@ enum class TPosition {
 
 class TForm : public TWinControl {
   public:
+    const char* ClassName() const override { return "TForm"; }
     // Creates the hidden window. Its client area is clientWidth x clientHeight pixels.
     TForm(std::string name, int clientWidth, int clientHeight,
           TBorderStyle border = TBorderStyle::bsDialog,

@@ -11,6 +11,7 @@ namespace plat {
 class THtmlPanel : public TControl {
   public:
     explicit THtmlPanel(TWinControl* parent);
+    const char* ClassName() const override { return "THtmlPanel"; }
     // Replaces the whole document and shows its top; the document already on screen is left as
     // it is, scrolled where the reader left it.
     void SetHtml(const std::string& html);

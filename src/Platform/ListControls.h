@@ -22,6 +22,7 @@ namespace plat {
 class TComboBox : public TControl {
   public:
     explicit TComboBox(TWinControl* parent);
+    const char* ClassName() const override { return "TComboBox"; }
     const std::vector<std::string>& Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }
     // The text of item i; throws EListError for a missing item.
@@ -106,6 +107,7 @@ class TComboBox : public TControl {
 class TColorBox : public TControl {
   public:
     explicit TColorBox(TWinControl* parent);
+    const char* ClassName() const override { return "TColorBox"; }
     int Count() const { return static_cast<int>(names_.size()); }
     const std::string& Item(int i) const;
     void AddItem(const std::string& name, TColor color);
@@ -148,6 +150,7 @@ class TColorBox : public TControl {
 class TListBox : public TControl {
   public:
     explicit TListBox(TWinControl* parent);
+    const char* ClassName() const override { return "TListBox"; }
     int Count() const { return static_cast<int>(items_.size()); }
     // The text of row i; throws EListError for a row that does not exist.
     const std::string& Item(int i) const;

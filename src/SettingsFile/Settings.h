@@ -161,14 +161,18 @@ extern std::string currentFileName;
 extern std::int32_t currentChannel;
 extern std::uint8_t updatingUI;
 
-// Sets updatingUI while code fills the switch group and clears it however the fill ends: a fill
-// that throws must not leave the group's check boxes deaf to the user.
+// Sets updatingUI while code fills the switch group and puts back the value it found however the
+// fill ends: a fill that throws must not leave the group's check boxes deaf to the user, and a
+// fill inside another must not end the outer one's quiet.
 class UpdatingUIGuard {
   public:
-    UpdatingUIGuard() { updatingUI = 1; }
-    ~UpdatingUIGuard() { updatingUI = 0; }
+    UpdatingUIGuard() : outer_(updatingUI) { updatingUI = 1; }
+    ~UpdatingUIGuard() { updatingUI = outer_; }
     UpdatingUIGuard(const UpdatingUIGuard&) = delete;
     UpdatingUIGuard& operator=(const UpdatingUIGuard&) = delete;
+
+  private:
+    std::uint8_t outer_;
 };
 
 inline constexpr std::string_view defaultFileName = "YelkI.kfg";

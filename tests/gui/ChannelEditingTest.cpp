@@ -470,14 +470,17 @@ TEST_F(ChannelEditing, CheckBoxesIgnoreChangesWhileCodeFillsTheGroup) {
     EXPECT_EQ(channel(1).switchAction[1], 0);
 }
 
-// A fill that fails half way must not leave the group deaf to the user.
-TEST_F(ChannelEditing, AFillThatThrowsLeavesTheCheckBoxesActing) {
+// The guard puts back what it found: a fill inside another (showing a channel, which has a guard
+// of its own) leaves the outer one quiet, and a fill that fails half way must not leave the group
+// deaf to the user.
+TEST_F(ChannelEditing, UpdatingUIGuardKeepsAnOuterFillQuietAndEndsWithAThrow) {
     Start();
     userSelect(*YelkBox->ListBox1, 1);
     const TSettings before = settings;
     EXPECT_THROW(
         {
             UpdatingUIGuard quiet;
+            YelkBox->ListBox1Click(nullptr);
             EXPECT_EQ(updatingUI, 1);
             YelkBox->CheckBoxPhase3->setChecked(true);
             throw std::runtime_error("fill failed");

@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <sstream>
-#include <typeinfo>
 
 namespace yelk::test {
 namespace {
@@ -55,7 +54,7 @@ std::string joined(const std::vector<std::string>& items) {
 
 // One line per control: what it is, where, and every state a user can see or change.
 void dump(std::ostream& out, const plat::TControl& c, int depth) {
-    out << std::string(2 * depth, ' ') << c.Name() << " " << typeid(c).name() << " @" << c.Left()
+    out << std::string(2 * depth, ' ') << c.Name() << " " << c.ClassName() << " @" << c.Left()
         << "," << c.Top() << " " << c.Width() << "x" << c.Height() << (c.Visible() ? "" : " hidden")
         << (c.Enabled() ? "" : " disabled") << " tag=" << c.Tag() << " color=" << c.Color()
         << " font=" << quoted(c.Font().pangoDescription()) << "/" << c.FontColor();
