@@ -142,13 +142,7 @@ bool refuseReadOnly(GtkWidget* dialog, const std::string& path) {
     return false;
 }
 
-GtkFileChooserConfirmation confirmOverwrite(GtkFileChooser* chooser, gpointer) {
-    const std::string path = takeString(gtk_file_chooser_get_filename(chooser));
-    return refuseReadOnly(GTK_WIDGET(chooser), path) ? GTK_FILE_CHOOSER_CONFIRMATION_CONFIRM
-                                                     : GTK_FILE_CHOOSER_CONFIRMATION_SELECT_AGAIN;
-}
-
-// The overwrite question for a file the chooser does not know by its raw name.
+// Asks before `path`, when it exists, is replaced.
 bool askOverwrite(GtkWidget* dialog, const std::string& path) {
     if (!g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) return true;
     GtkWidget* question =
@@ -254,10 +248,9 @@ bool TFileDialog::run(bool save) {
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
     gtk_file_chooser_set_local_only(chooser, TRUE);
-    if (save) {
-        gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
-        g_signal_connect(chooser, "confirm-overwrite", G_CALLBACK(confirmOverwrite), nullptr);
-    }
+    // The chooser's own overwrite question is not used: it does not wrap the name, so a long one
+    // stretches the box past both sides of the screen, and it is not asked for every name (not
+    // for a name as long as a folder entry may be). The question below is asked for every file.
 
     // Each filter with the patterns it lists, the first selected.
     std::vector<std::pair<GtkFileFilter*, const std::vector<std::string>*>> filters;
@@ -317,10 +310,8 @@ bool TFileDialog::run(bool save) {
     while (runDialog(dialog) == GTK_RESPONSE_ACCEPT) {
         std::string path = takeString(gtk_file_chooser_get_filename(chooser));
         if (path.empty()) continue;
-        if (save && !preset.empty() && shownBase != presetBase && path == shownPreset) {
+        if (save && !preset.empty() && shownBase != presetBase && path == shownPreset)
             path = preset;
-            if (!refuseReadOnly(dialog, path) || !askOverwrite(dialog, path)) continue;
-        }
         if (!save && !g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) path = rawNameFor(path);
         if (!DefaultExt.empty() && !hasExtension(path)) {
             const std::string withExt =
@@ -331,6 +322,7 @@ bool TFileDialog::run(bool save) {
                 !g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
                 path = withExt;
         }
+        if (save && (!refuseReadOnly(dialog, path) || !askOverwrite(dialog, path))) continue;
         if (!save && !g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) {
             showMessageDialog(GTK_WINDOW(dialog), GTK_MESSAGE_ERROR, Application::title(),
                               "File not found:\n" + displayName(path));

@@ -119,17 +119,15 @@ struct SaveCase {
 
 class SaveDialogTest : public FileDialogTest, public ::testing::WithParamInterface<SaveCase> {};
 
-TEST_P(SaveDialogTest, NoFilterOverwriteCheckAndOptionalExtension) {
+TEST_P(SaveDialogTest, NoFilterAndOptionalExtension) {
     TSaveDialog save(form.get());
     save.DefaultExt = GetParam().defaultExt;
     save.FileName = existing;
     std::string presetName;
-    bool confirms = false;
     int filters = -1;
     Application::onNextModal([&](GtkWidget* w) {
         GtkFileChooser* c = GTK_FILE_CHOOSER(w);
         presetName = waitForFilename(c);
-        confirms = gtk_file_chooser_get_do_overwrite_confirmation(c);
         GSList* list = gtk_file_chooser_list_filters(c);
         filters = static_cast<int>(g_slist_length(list));
         g_slist_free(list);
@@ -138,7 +136,6 @@ TEST_P(SaveDialogTest, NoFilterOverwriteCheckAndOptionalExtension) {
     });
     EXPECT_TRUE(save.Execute());
     EXPECT_EQ(presetName, existing);
-    EXPECT_TRUE(confirms);
     EXPECT_EQ(filters, 0);
     EXPECT_EQ(save.FileName, dir + "/" + GetParam().expected);
 }
@@ -346,17 +343,17 @@ TEST_F(FirstUse, SaveDialogRefusesAReadOnlyFileAndStaysOpen) {
         ::test::waitFor("the dialog to offer " + target, [&] {
             return takeString(gtk_file_chooser_get_filename(chooser)) == target;
         });
-        Application::onNextModal([&](GtkWidget* box) {
+        // The message comes over the dialog, which then takes the next answer.
+        Application::onNextModal([&, w](GtkWidget* box) {
             message = messageText(box);
             saveShot(box, "read-only-refused");
+            Application::onNextModal([&, w](GtkWidget* again) {
+                stayedOpen = again == w && gtk_widget_get_visible(w);
+                gtk_dialog_response(GTK_DIALOG(again), GTK_RESPONSE_CANCEL);
+            });
             gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
         });
         gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
-        // The chooser looks at the file in the background before it asks.
-        ::test::waitFor("the read-only message", [&] { return !message.empty(); });
-        ::test::pump();
-        stayedOpen = gtk_widget_get_visible(w);
-        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
     });
     EXPECT_FALSE(save.Execute());
     EXPECT_TRUE(stayedOpen);
@@ -486,6 +483,41 @@ TEST_F(FirstUse, LongMessagesFitTheScreen) {
             EXPECT_NE(shown.find("\xE2\x80\xA6"), std::string::npos);
         }
     }
+}
+
+// Saving over a file asks first, in a box that wraps even a name as long as a folder entry may
+// be: it lies on the screen with its buttons, and Enter there replaces the file.
+TEST_F(FirstUse, SaveOverAFileAsksInABoxThatFitsTheScreen) {
+    const std::string target = path(std::string(251, 'n') + ".kfg");
+    std::ofstream(target) << "old"; // written in place: a temporary beside it would be too long
+    TSaveDialog save(form.get());
+    save.FileName = target;
+    GdkRectangle box{}, replace{};
+    std::string question;
+    Application::onNextModal([&](GtkWidget* w) {
+        ::test::waitFor("the dialog to offer the file", [&] {
+            return takeString(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(w))) == target;
+        });
+        Application::onNextModal([&](GtkWidget* q) {
+            saveShot(q, "overwrite-question");
+            gtk_window_get_position(GTK_WINDOW(q), &box.x, &box.y);
+            gtk_window_get_size(GTK_WINDOW(q), &box.width, &box.height);
+            GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(q), GTK_RESPONSE_ACCEPT);
+            if (button) gtk_widget_get_allocation(button, &replace);
+            question = messageText(q);
+            ::test::sendKey(gtk_window_get_focus(GTK_WINDOW(q)), GDK_Return);
+        });
+        ::test::sendKey(gtk_window_get_focus(GTK_WINDOW(w)), GDK_Return);
+    });
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName, target);
+    EXPECT_EQ(question.rfind("A file named \"", 0), 0u) << question;
+    GdkScreen* screen = gdk_screen_get_default();
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, gdk_screen_get_width(screen));
+    EXPECT_LE(box.y + box.height, gdk_screen_get_height(screen));
+    EXPECT_GT(replace.height, 0);
+    EXPECT_LE(replace.x + replace.width, box.width);
 }
 
 // Confirming a dialog where the desktop's recent-files list has no folder yet (a new account)
