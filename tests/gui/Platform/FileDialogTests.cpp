@@ -228,6 +228,27 @@ TEST_F(FirstUse, DialogsOpenInThePresetFolderElseInTheWorkingFolder) {
     }
 }
 
+// How many files the chooser's list shows (the list whose column is "Name"), or -1.
+int fileRows(GtkWidget* widget) {
+    if (GTK_IS_TREE_VIEW(widget)) {
+        GtkTreeViewColumn* column = gtk_tree_view_get_column(GTK_TREE_VIEW(widget), 0);
+        const char* title = column ? gtk_tree_view_column_get_title(column) : nullptr;
+        GtkTreeModel* model = gtk_tree_view_get_model(GTK_TREE_VIEW(widget));
+        if (title && std::string(title) == "Name" && model)
+            return gtk_tree_model_iter_n_children(model, nullptr);
+    }
+    int rows = -1;
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer rows) {
+                auto* r = static_cast<int*>(rows);
+                if (*r < 0) *r = fileRows(child);
+            },
+            &rows);
+    return rows;
+}
+
 // A name typed into the open dialog and Enter: one without extension opens name.kfg where that
 // file exists, else the file as named; one that is neither is not found and the dialog stays.
 TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
@@ -268,7 +289,15 @@ TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
                 return field != nullptr;
             });
             ASSERT_NE(field, nullptr);
+            // A user types once the folder is listed: the chooser puts the first file it lists
+            // into the field when the listing ends.
+            ::test::waitFor("the folder's files to be listed", [&] { return fileRows(w) == 2; });
+            ::test::pump();
             gtk_entry_set_text(GTK_ENTRY(field), c.typed);
+            ::test::waitFor("the chooser to take the typed name", [&] {
+                return takeString(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(w))) ==
+                       path(c.typed);
+            });
             gtk_widget_activate(field);
         });
         const bool opened = open.Execute();
