@@ -95,72 +95,33 @@ TEST_F(FirstUse, OpenDialogStartsWithTheFileChosenLast) {
 }
 
 // A file saved without extension, as the save dialog writes a name typed so, opens again through
-// the Load button: picked in the list under "All (*.*)", and typed. The next Load offers it
-// under the filter that lists it, never under an empty list of file types.
+// the Load button when its name is typed. The next Load offers it under the filter that lists it,
+// never under an empty list of file types, and a file without extension picked there opens too.
 TEST_F(FirstUse, FileSavedWithoutExtensionLoadsAgain) {
     const fs::path ini = fs::path(g_get_user_config_dir()) / "gtk-2.0" / "gtkfilechooser.ini";
     fs::create_directories(ini.parent_path());
-    fs::remove(ini);
+    // The chooser shows its name field from the start, as it does once a user has typed a name
+    // into it.
+    std::ofstream(ini) << "[Filechooser Settings]\nLocationMode=filename-entry\n";
     Start();
     settings.deviceOptions.brightness = 160;
-    const std::string evening = path("evening");
+    const std::string evening = path("evening"), morning = path("morning");
     const std::vector<std::uint8_t> wanted = currentImage();
     saveWithButton(evening);
     ASSERT_EQ(fileBytes(evening), wanted);
     ASSERT_FALSE(fs::exists(evening + ".kfg"));
+    writeSettingsFile(morning, [](TSettings& s) { s.deviceOptions.brightness = 80; });
 
     auto filterName = [](GtkFileChooser* chooser) {
         GtkFileFilter* current = gtk_file_chooser_get_filter(chooser);
         return std::string(current ? gtk_file_filter_get_name(current) : "");
     };
-    // Picked in the list: the filter that lists every file, then the file.
+    // Typed into the chooser's name field, Enter.
     settings.deviceOptions.brightness = 0;
     std::string firstFilter;
     OnModal([&](GtkWidget* w) {
-        GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
-        firstFilter = filterName(chooser);
-        GSList* filters = gtk_file_chooser_list_filters(chooser);
-        gtk_file_chooser_set_filter(chooser, GTK_FILE_FILTER(g_slist_nth_data(filters, 1)));
-        g_slist_free(filters);
-        gtk_file_chooser_select_filename(chooser, evening.c_str());
-        ::test::waitFor("the open dialog to show " + evening, [&] {
-            gchar* name = gtk_file_chooser_get_filename(chooser);
-            const bool ready = name && evening == name;
-            g_free(name);
-            return ready;
-        });
-        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
-    });
-    YelkBox->SpeedButton5->Click();
-    EXPECT_EQ(firstFilter, "Morlu Config (*.kfg)");
-    EXPECT_EQ(currentFileName, evening);
-    EXPECT_EQ(settings.deviceOptions.brightness, 160);
-
-    // The next Load offers it under "All (*.*)"; the one after takes the name typed.
-    settings.deviceOptions.brightness = 0;
-    std::string nextFilter;
-    OnModal([&](GtkWidget* w) {
-        GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
-        ::test::waitFor("the open dialog to offer the file loaded last", [&] {
-            gchar* name = gtk_file_chooser_get_filename(chooser);
-            const bool ready = name && evening == name;
-            g_free(name);
-            return ready;
-        });
-        nextFilter = filterName(chooser);
-        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
-    });
-    YelkBox->SpeedButton5->Click();
-    EXPECT_EQ(nextFilter, "All (*.*)");
-    // The chooser shows its name field from the start, as it does once a user has typed a name
-    // into it (it writes its mode when it closes).
-    std::ofstream(ini) << "[Filechooser Settings]\nLocationMode=filename-entry\n";
-    OnModal([&](GtkWidget* w) {
-        GtkWidget* field = nullptr;
-        ::test::waitFor("the name field", [&] {
-            field = ::test::locationField(w);
-            return field != nullptr;
-        });
+        firstFilter = filterName(GTK_FILE_CHOOSER(w));
+        GtkWidget* field = ::test::typeIntoLocation(w, "evening", evening);
         if (!field) {
             gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
             return;
@@ -173,15 +134,42 @@ TEST_F(FirstUse, FileSavedWithoutExtensionLoadsAgain) {
             });
             gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
         });
-        gtk_entry_set_text(GTK_ENTRY(field), "evening");
         gtk_widget_activate(field);
     });
     YelkBox->SpeedButton5->Click();
     OnModal(nullptr);
-    fs::remove(ini);
+    EXPECT_EQ(firstFilter, "Morlu Config (*.kfg)");
     EXPECT_EQ(currentFileName, evening);
     EXPECT_EQ(settings.deviceOptions.brightness, 160);
     EXPECT_EQ(messages, std::vector<std::string>{});
+
+    // The next Load offers the file under "All (*.*)"; another file without extension is picked
+    // in its list.
+    std::string nextFilter, offered;
+    OnModal([&](GtkWidget* w) {
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+        ::test::waitFor("the open dialog to offer the file loaded last", [&] {
+            gchar* name = gtk_file_chooser_get_filename(chooser);
+            offered = name ? name : "";
+            g_free(name);
+            return offered == evening;
+        });
+        nextFilter = filterName(chooser);
+        gtk_file_chooser_select_filename(chooser, morning.c_str());
+        ::test::waitFor("the open dialog to show " + morning, [&] {
+            gchar* name = gtk_file_chooser_get_filename(chooser);
+            const bool ready = name && morning == name;
+            g_free(name);
+            return ready;
+        });
+        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
+    });
+    YelkBox->SpeedButton5->Click();
+    fs::remove(ini);
+    EXPECT_EQ(offered, evening);
+    EXPECT_EQ(nextFilter, "All (*.*)");
+    EXPECT_EQ(currentFileName, morning);
+    EXPECT_EQ(settings.deviceOptions.brightness, 80);
 }
 
 // The file keeps its raw name on disk; the caption shows it converted; Save writes it back.

@@ -283,21 +283,15 @@ TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
                 });
                 gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
             });
-            GtkWidget* field = nullptr;
-            ::test::waitFor("the name field", [&] {
-                field = ::test::locationField(w);
-                return field != nullptr;
-            });
-            ASSERT_NE(field, nullptr);
             // A user types once the folder is listed: the chooser puts the first file it lists
             // into the field when the listing ends.
             ::test::waitFor("the folder's files to be listed", [&] { return fileRows(w) == 2; });
             ::test::pump();
-            gtk_entry_set_text(GTK_ENTRY(field), c.typed);
-            ::test::waitFor("the chooser to take the typed name", [&] {
-                return takeString(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(w))) ==
-                       path(c.typed);
-            });
+            GtkWidget* field = ::test::typeIntoLocation(w, c.typed, path(c.typed));
+            if (!field) {
+                gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+                return;
+            }
             gtk_widget_activate(field);
         });
         const bool opened = open.Execute();

@@ -218,6 +218,25 @@ inline GtkWidget* locationField(GtkWidget* widget) {
     return found;
 }
 
+// Types `name` into the file chooser `dialog`'s name field and waits until the chooser reads it as
+// `path`; returns the field, or null when it never did. The chooser may build its field anew
+// while it lists a folder: the name goes into whichever field it shows at the time.
+inline GtkWidget* typeIntoLocation(GtkWidget* dialog, const std::string& name,
+                                   const std::string& path) {
+    GtkWidget* field = nullptr;
+    const bool taken = waitFor("the chooser to take the typed name " + name, [&] {
+        field = locationField(dialog);
+        if (!field) return false;
+        if (name != gtk_entry_get_text(GTK_ENTRY(field)))
+            gtk_entry_set_text(GTK_ENTRY(field), name.c_str());
+        gchar* chosen = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+        const bool read = chosen && path == chosen;
+        g_free(chosen);
+        return read;
+    });
+    return taken ? field : nullptr;
+}
+
 // A mouse button event on `win` at (x, y).
 inline void sendButton(GtkWidget* widget, GdkWindow* win, GdkEventType type, double x, double y) {
     GdkEvent* e = gdk_event_new(type);
