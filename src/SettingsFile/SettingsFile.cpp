@@ -194,21 +194,18 @@ struct InPlaceResult {
 // half way would leave the file half old and half new: the earlier content is kept first and
 // written back when the new one could not be written whole.
 InPlaceResult writeInPlace(const std::string& target) {
-    std::vector<std::uint8_t> earlier;
     int keepError = 0;
-    FileDescriptor fd(::open(target.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() >= 0) {
-        keepError = readWhole(fd.get(), earlier);
-    } else if (errno == EACCES) {
+    int opened = ::open(target.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (opened < 0 && errno == EACCES) {
         // A file that may be written but not read is still saved; only its earlier content
         // cannot be kept.
         keepError = EACCES;
-        FileDescriptor writeOnly(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-        if (writeOnly.get() < 0) return {errno, 0};
-        const int error = overwrite(writeOnly.get(), settingsImage.data(), settingsImageSize);
-        return {error, error != 0 ? keepError : 0};
+        opened = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     }
-    if (fd.get() < 0) return {errno, 0};
+    if (opened < 0) return {errno, 0};
+    FileDescriptor fd(opened);
+    std::vector<std::uint8_t> earlier;
+    if (keepError == 0) keepError = readWhole(fd.get(), earlier);
     const int error = overwrite(fd.get(), settingsImage.data(), settingsImageSize);
     if (error == 0) return {};
     if (keepError != 0) return {error, keepError};
