@@ -112,13 +112,16 @@ std::string rawNameFor(const std::string& path) {
 // A filter matches the name on disk, not the converted one the chooser shows, which for a name
 // that is not UTF-8 ends in the chooser's note on the encoding. "*.*" and "*" list every file, as
 // their names promise, also one without a dot.
-gboolean matchesRawName(const GtkFileFilterInfo* info, gpointer data) {
-    const auto& patterns = *static_cast<const std::vector<std::string>*>(data);
-    const std::string name = takeString(g_path_get_basename(info->filename));
+bool listedBy(const std::vector<std::string>& patterns, const char* path) {
+    const std::string name = takeString(g_path_get_basename(path));
     for (const std::string& pattern : patterns)
         if (pattern == "*" || pattern == "*.*" || ::fnmatch(pattern.c_str(), name.c_str(), 0) == 0)
-            return TRUE;
-    return FALSE;
+            return true;
+    return false;
+}
+
+gboolean matchesRawName(const GtkFileFilterInfo* info, gpointer data) {
+    return listedBy(*static_cast<const std::vector<std::string>*>(data), info->filename);
 }
 
 void freePatterns(gpointer data) {
@@ -290,11 +293,8 @@ bool TFileDialog::run(bool save) {
             // Told to show a file that the selected filter hides, the chooser drops the filter
             // and its list of filters then names none: the first filter that lists the file is
             // selected instead.
-            GtkFileFilterInfo info{};
-            info.contains = GTK_FILE_FILTER_FILENAME;
-            info.filename = preset.c_str();
             for (const auto& [filter, patterns] : filters)
-                if (matchesRawName(&info, const_cast<std::vector<std::string>*>(patterns))) {
+                if (listedBy(*patterns, preset.c_str())) {
                     gtk_file_chooser_set_filter(chooser, filter);
                     break;
                 }
