@@ -117,7 +117,7 @@ void TYelkBox::RenameRow(plat::TListBox& list, TPhrase kindPhrase,
     EditBox->Edit1.setText(current);
     if (EditBox->ShowModal() != plat::mrOK) return;
     TShortName& stored = nameOf(s);
-    stored = wholeCharacters(EditBox->Edit1.Text(), storedNameBytes);
+    stored = EditBox->Edit1.Text(); // the field holds no more than the file keeps
     list.setItem(s, shownName(stored));
 }
 
@@ -127,7 +127,8 @@ void TYelkBox::ListBox1DblClick(plat::TObject*) {
 }
 
 void TYelkBox::ListBox2DblClick(plat::TObject*) {
-    RenameRow(*ListBox2, TPhrase::theMemory, [](int s) -> TShortName& { return settings.memoryName[s]; });
+    RenameRow(*ListBox2, TPhrase::theMemory,
+              [](int s) -> TShortName& { return settings.memoryName[s]; });
 }
 
 } // namespace yelk

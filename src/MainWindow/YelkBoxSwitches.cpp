@@ -302,8 +302,8 @@ void TYelkBox::DelayFieldClick(int k) {
 }
 
 void TYelkBox::SwitchNameChange(int k) {
-    settings.switchName[k - 1] =
-        wholeCharacters(control(*this, switchRow(k).name).Text(), storedNameBytes);
+    // The field holds no more than the file keeps.
+    settings.switchName[k - 1] = control(*this, switchRow(k).name).Text();
 }
 
 // A switch that goes off at standby goes off at off too: that box is then ticked and greyed.
