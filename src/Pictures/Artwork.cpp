@@ -65,6 +65,21 @@ void fillAndStroke(cairo_t* cr, Rgb fill, Rgb edge, double width = 1.0) {
     cairo_stroke(cr);
 }
 
+using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
+
+Pattern adopt(cairo_pattern_t* pattern) {
+    return Pattern(pattern, cairo_pattern_destroy);
+}
+
+// A gradient fill with a 1-pixel outline, for the rounded, lit surfaces.
+void fillAndStroke(cairo_t* cr, const Pattern& fill, Rgb edge) {
+    cairo_set_source(cr, fill.get());
+    cairo_fill_preserve(cr);
+    setColour(cr, edge);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
 void disc(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     cairo_arc(cr, cx, cy, r, 0, 2 * pi);
     setColour(cr, c);
@@ -96,31 +111,21 @@ void centredText(cairo_t* cr, const char* text, double cx, double y, double size
 // A device's faceplate: dark, rounded, with a light top edge.
 void faceplate(cairo_t* cr, double x, double y, double w, double h) {
     roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, 3);
-    auto grad = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>(
-        cairo_pattern_create_linear(0, y, 0, y + h), cairo_pattern_destroy);
+    const Pattern grad = adopt(cairo_pattern_create_linear(0, y, 0, y + h));
     cairo_pattern_add_color_stop_rgb(grad.get(), 0, 0.33, 0.33, 0.36);
     cairo_pattern_add_color_stop_rgb(grad.get(), 0.15, 0.18, 0.18, 0.2);
     cairo_pattern_add_color_stop_rgb(grad.get(), 1, 0.09, 0.09, 0.1);
-    cairo_set_source(cr, grad.get());
-    cairo_fill_preserve(cr);
-    setColour(cr, {150, 150, 160});
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    fillAndStroke(cr, grad, {150, 150, 160});
 }
 
 // A silver knob with its pointer at about ten o'clock.
 void knob(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx, cy, r, 0, 2 * pi);
-    auto grad = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>(
-        cairo_pattern_create_radial(cx - r / 3, cy - r / 3, r / 6, cx, cy, r),
-        cairo_pattern_destroy);
+    const Pattern grad =
+        adopt(cairo_pattern_create_radial(cx - r / 3, cy - r / 3, r / 6, cx, cy, r));
     cairo_pattern_add_color_stop_rgb(grad.get(), 0, 0.95, 0.95, 0.97);
     cairo_pattern_add_color_stop_rgb(grad.get(), 1, 0.5, 0.5, 0.55);
-    cairo_set_source(cr, grad.get());
-    cairo_fill_preserve(cr);
-    setColour(cr, {40, 40, 45});
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    fillAndStroke(cr, grad, {40, 40, 45});
     const double a = -pi * 0.75;
     line(cr, cx + std::cos(a) * r * 0.3, cy + std::sin(a) * r * 0.3, cx + std::cos(a) * r * 0.85,
          cy + std::sin(a) * r * 0.85, 1.5, {30, 30, 30});
@@ -130,8 +135,7 @@ void knob(cairo_t* cr, double cx, double cy, double r) {
 void ringedButton(cairo_t* cr, double cx, double cy, bool lit) {
     if (lit) {
         cairo_arc(cr, cx, cy, 7, 0, 2 * pi);
-        auto glow = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>(
-            cairo_pattern_create_radial(cx, cy, 4, cx, cy, 7), cairo_pattern_destroy);
+        const Pattern glow = adopt(cairo_pattern_create_radial(cx, cy, 4, cx, cy, 7));
         cairo_pattern_add_color_stop_rgba(glow.get(), 0, 1, 0.1, 0.1, 0.8);
         cairo_pattern_add_color_stop_rgba(glow.get(), 1, 1, 0.1, 0.1, 0);
         cairo_set_source(cr, glow.get());
@@ -331,15 +335,10 @@ void powerSymbol(cairo_t* cr, double cx, double cy, Rgb c) {
 // A lit green lamp with the "I" of "on".
 void onSymbol(cairo_t* cr, double cx, double cy) {
     cairo_arc(cr, cx, cy, 8.5, 0, 2 * pi);
-    auto grad = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>(
-        cairo_pattern_create_radial(cx - 3, cy - 3, 1, cx, cy, 8.5), cairo_pattern_destroy);
+    const Pattern grad = adopt(cairo_pattern_create_radial(cx - 3, cy - 3, 1, cx, cy, 8.5));
     cairo_pattern_add_color_stop_rgb(grad.get(), 0, 0.55, 1, 0.55);
     cairo_pattern_add_color_stop_rgb(grad.get(), 1, 0, 0.6, 0);
-    cairo_set_source(cr, grad.get());
-    cairo_fill_preserve(cr);
-    setColour(cr, {0, 80, 0});
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    fillAndStroke(cr, grad, {0, 80, 0});
     fillRect(cr, cx - 1.25, cy - 5, 2.5, 10, white);
 }
 
@@ -347,8 +346,7 @@ void onSymbol(cairo_t* cr, double cx, double cy) {
 void paintMakerMark(cairo_t* cr, double size) {
     cairo_scale(cr, size / 48.0, size / 48.0);
     cairo_arc(cr, 24, 24, 22, 0, 2 * pi);
-    auto grad = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>(
-        cairo_pattern_create_linear(0, 2, 0, 46), cairo_pattern_destroy);
+    const Pattern grad = adopt(cairo_pattern_create_linear(0, 2, 0, 46));
     cairo_pattern_add_color_stop_rgb(grad.get(), 0, 0.05, 0.55, 0.65);
     cairo_pattern_add_color_stop_rgb(grad.get(), 1, 0.0, 0.3, 0.4);
     cairo_set_source(cr, grad.get());
