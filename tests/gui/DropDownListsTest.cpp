@@ -20,16 +20,7 @@ using ::test::pickInOpenList;
 using ::test::rowInView;
 using ::test::Way;
 
-class ComboPick : public Editor {
-  protected:
-    // Loads a file made from the defaults with `change`, as the open dialog would.
-    template <class F> void load(F change) {
-        const std::string name = path("loaded.kfg");
-        writeSettingsFile(name, change);
-        loaddata(name);
-        settle();
-    }
-};
+class ComboPick : public Editor {};
 
 // A loaded value that no item stands for stays until the user picks an item: then the item
 // shown, picked again, is stored like any other.

@@ -161,6 +161,14 @@ class Editor : public ::testing::Test {
 
     std::string path(const std::string& leaf) const { return (dir / leaf).string(); }
 
+    // Loads a file made from the defaults with `change`, as the open dialog would.
+    template <class F> void load(F change) {
+        const std::string name = path("loaded" + std::to_string(++loads) + ".kfg");
+        writeSettingsFile(name, change);
+        loaddata(name);
+        settle();
+    }
+
     // Saves through the Save button and its dialog under `file`, and returns the bytes saved.
     std::string saveWithButton(const std::string& file) {
         ChooseFile(file);
@@ -172,6 +180,7 @@ class Editor : public ::testing::Test {
     std::unique_ptr<WindowSet> windows;
     std::filesystem::path dir;
     std::vector<std::string> messages, captions, unexpectedModals;
+    int loads = 0;
 };
 
 } // namespace yelk::test

@@ -19,17 +19,7 @@ std::vector<std::string> items(const plat::TComboBox& box) {
     return box.Items();
 }
 
-class Options : public Editor {
-  protected:
-    // Loads a file made from the defaults with `change`, as the open dialog would.
-    template <class F> void load(F change) {
-        const std::string name = path("options" + std::to_string(++files) + ".kfg");
-        writeSettingsFile(name, change);
-        loaddata(name);
-        settle();
-    }
-    int files = 0;
-};
+class Options : public Editor {};
 
 TEST_F(Options, PickedItemsStoreTheirValues) {
     Start();
