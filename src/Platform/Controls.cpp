@@ -1,7 +1,5 @@
 #include "Platform/Controls.h"
 
-#include <cstring>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
