@@ -106,10 +106,12 @@ void TYelkBox::ComboBox4Change(plat::TObject*) {
 }
 
 // The rename window on the selected row of `list`, whose rows show the names that `nameOf`
-// gives. Reading the row first: without a selected row this fails before anything opens.
+// gives. A double click below the rows selects nothing (the memory list has no selected row
+// after every start): that is a plain miss, which renames nothing and says nothing.
 void TYelkBox::RenameRow(plat::TListBox& list, TPhrase kindPhrase,
                          const std::function<TShortName&(int row)>& nameOf) {
     const int s = list.ItemIndex();
+    if (s < 0) return;
     const std::string current = list.Item(s);
     const int l = settings.deviceOptions.language;
     EditBox->StaticText1.setCaption(std::string(phrase(TPhrase::newNameOf, l)));

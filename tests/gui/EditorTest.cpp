@@ -347,15 +347,27 @@ TEST_F(Editor, RenamedNamesAreSavedAsWholeCharacters) {
     }
 }
 
-TEST_F(Editor, RenameWithoutASelectedRowReportsAnError) {
+// A double click below a list's rows selects nothing; the memory list has no selected row after
+// every start. Through the X server, as a user's double click arrives.
+TEST_F(Editor, DoubleClickBelowTheRowsRenamesNothingAndSaysNothing) {
     Start();
+    YelkBox->ListBox1->setItemIndex(-1);
+    const TSettings before = settings;
     plat::Application::setErrorDialogSuppressed(true);
     plat::Application::clearLastError();
     ForbidModal();
-    plat::Application::raise(YelkBox->ListBox2->OnDblClick, nullptr);
+    for (plat::TListBox* list : {YelkBox->ListBox1, YelkBox->ListBox2}) {
+        SCOPED_TRACE(list->Name());
+        ASSERT_EQ(list->ItemIndex(), -1);
+        GtkAllocation a;
+        gtk_widget_get_allocation(list->Widget(), &a);
+        serverClick(*list, a.width / 2, a.height - 4, 2);
+        EXPECT_EQ(list->ItemIndex(), -1);
+    }
     plat::Application::setErrorDialogSuppressed(false);
-    EXPECT_FALSE(plat::Application::lastErrorText().empty());
+    EXPECT_EQ(plat::Application::lastErrorText(), "");
     EXPECT_TRUE(unexpectedModals.empty());
+    EXPECT_TRUE(settings == before);
 }
 
 } // namespace

@@ -62,8 +62,8 @@ inline void userClick(GtkWidget* widget, bool twice = false) {
 }
 
 // A click as the X server delivers it: through the program's whole event path, on whatever the
-// window shows at (x, y) of `control` (its middle when not given).
-inline void serverClick(plat::TControl& control, int x = -1, int y = -1) {
+// window shows at (x, y) of `control` (its middle when not given); `clicks` 2 is a double click.
+inline void serverClick(plat::TControl& control, int x = -1, int y = -1, int clicks = 1) {
     GtkWidget* widget = control.Widget();
     GtkWidget* top = gtk_widget_get_toplevel(widget);
     GtkAllocation a;
@@ -74,8 +74,9 @@ inline void serverClick(plat::TControl& control, int x = -1, int y = -1) {
     GdkWindow* win = gtk_widget_get_window(top);
     gdk_window_raise(win);
     settle();
-    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
-        ASSERT_TRUE(gdk_test_simulate_button(win, tx, ty, 1, GdkModifierType(0), type));
+    for (int i = 0; i < clicks; ++i)
+        for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+            ASSERT_TRUE(gdk_test_simulate_button(win, tx, ty, 1, GdkModifierType(0), type));
     gdk_display_sync(gdk_display_get_default());
     settle();
 }
