@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the editor and runs every test: unit, platform and GUI tests (under Xvfb when no
 # display is set), the start-up bar, the same three test sets again built with AddressSanitizer
-# and UndefinedBehaviorSanitizer, the settings image bar and a short fuzzing run of the
-# settings reader. Every tree fails to build on a warning in our own code.
+# and UndefinedBehaviorSanitizer, the settings image bar, the whole editor built with clang (its
+# display-free tests run) and a short fuzzing run of the settings reader. Every tree fails to
+# build on a warning in our own code.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -57,16 +58,23 @@ for try in 1 2 3; do
     echo "Over the bar; running again."
 done
 
-if command -v clang++ >/dev/null; then
-    step "Fuzzing the settings reader (short run)"
-    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-        -DCMAKE_CXX_COMPILER=clang++ -DYELK_FUZZ=ON -DYELK_GUI=OFF -DYELK_BENCH=OFF \
-        -DYELK_WERROR=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
-        "${cache[@]}" >/dev/null
-    cmake --build build-fuzz --target settings_reader_fuzz -j"$jobs"
-    mkdir -p build-fuzz/corpus
-    ./build-fuzz/settings_reader_fuzz -max_total_time=30 -max_len=2048 -print_final_stats=0 \
-        build-fuzz/corpus 2>&1 | tail -n 3
-fi
+step "Build with clang: the editor, its tests and benchmarks"
+# Users build with either compiler; each accepts code that the other refuses.
+cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DYELK_GUI=ON -DYELK_TESTS=ON -DYELK_BENCH=ON -DYELK_SANITIZE=OFF \
+    -DYELK_WERROR=ON "${cache[@]}" >/dev/null
+cmake --build build-clang -j"$jobs"
+# The tests that need no display, as clang built them.
+ctest --test-dir build-clang --output-on-failure -j"$jobs" -E '^(platform|gui)_tests$'
+
+step "Fuzzing the settings reader (short run)"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DYELK_FUZZ=ON -DYELK_GUI=OFF -DYELK_BENCH=OFF \
+    -DYELK_WERROR=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
+    "${cache[@]}" >/dev/null
+cmake --build build-fuzz --target settings_reader_fuzz -j"$jobs"
+mkdir -p build-fuzz/corpus
+./build-fuzz/settings_reader_fuzz -max_total_time=30 -max_len=2048 -print_final_stats=0 \
+    build-fuzz/corpus 2>&1 | tail -n 3
 
 step "All tests passed"
