@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace yelk {
 
@@ -74,20 +74,19 @@ std::string writeError(const std::string& name, const std::string& reason) {
     return "The settings file \"" + displayName(name) + "\" could not be saved: " + reason + ".";
 }
 
-// Writes the whole buffer; false with errno set when it could not.
-bool writeAll(int fd, const std::uint8_t* data, std::size_t count) {
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::pwrite(fd, data + done, count - done, static_cast<off_t>(done));
+// Writes `count` bytes at the file's start; 0 or an errno value. `written` counts the bytes that
+// reached the file, also when the write stopped half way.
+int writeFromStart(int fd, const std::uint8_t* data, std::size_t count, std::size_t& written) {
+    written = 0;
+    while (written < count) {
+        const ssize_t n =
+            ::pwrite(fd, data + written, count - written, static_cast<off_t>(written));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        written += static_cast<std::size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 // A save writes the file that a symbolic link names, so the link itself stays. Follows
@@ -138,8 +137,8 @@ constexpr const char* temporaryTemplate = ".YelkI-XXXXXX";
 
 // The new content goes to a temporary file beside the target and replaces it only once it
 // is on disk. `old` is the file it replaces, or null for a new file. Returns 0 or an errno
-// value; `noTemporary` tells that the folder refused the temporary file.
-int writeReplacing(const std::string& target, const struct stat* old, bool& noTemporary) {
+// value; on a failure no temporary file is left.
+int writeReplacing(const std::string& target, const struct stat* old) {
     gchar* folder = g_path_get_dirname(target.c_str());
     gchar* templ = g_build_filename(folder, temporaryTemplate, nullptr);
     std::string temporary = templ;
@@ -148,13 +147,13 @@ int writeReplacing(const std::string& target, const struct stat* old, bool& noTe
     const mode_t created = old ? old->st_mode & 0777 : 0666;
     const int fd =
         g_mkstemp_full(temporary.data(), O_WRONLY | O_CLOEXEC, static_cast<int>(created));
-    noTemporary = fd < 0;
     if (fd < 0) return errno;
-    int error = 0;
+    std::size_t written = 0;
+    int error = writeFromStart(fd, settingsImage.data(), settingsImageSize, written);
     struct stat made;
-    if (!writeAll(fd, settingsImage.data(), settingsImageSize) || ::fstat(fd, &made) != 0 ||
-        (old && ::fchmod(fd, modeForOwner(old->st_mode & 07777, *old, made)) != 0) ||
-        ::fsync(fd) != 0)
+    if (error == 0 && (::fstat(fd, &made) != 0 ||
+                       (old && ::fchmod(fd, modeForOwner(old->st_mode & 07777, *old, made)) != 0) ||
+                       ::fsync(fd) != 0))
         error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
@@ -166,50 +165,81 @@ int writeReplacing(const std::string& target, const struct stat* old, bool& noTe
     return 0;
 }
 
-// Writes `data` as the whole content of the open file and flushes it; 0 or an errno value.
-int overwrite(int fd, const std::uint8_t* data, std::size_t size) {
-    if (!writeAll(fd, data, size) || ::ftruncate(fd, static_cast<off_t>(size)) != 0 ||
-        ::fsync(fd) != 0)
-        return errno;
-    return 0;
-}
-
-// Reads the whole content of the open file into `content`; 0 or an errno value.
-int readWhole(int fd, std::vector<std::uint8_t>& content) {
-    struct stat st;
-    if (::fstat(fd, &st) != 0) return errno;
-    content.resize(static_cast<std::size_t>(st.st_size));
-    const ssize_t got = readAt(fd, content.data(), content.size(), 0);
-    if (got < 0) return errno;
-    return static_cast<std::size_t>(got) == content.size() ? 0 : EIO;
-}
-
 // What a save in place did.
 struct InPlaceResult {
     int error = 0;        // why the new content could not be written; 0: it was
-    int restoreError = 0; // why the earlier content could not be written back; 0: it was
+    bool changed = false; // the failed save changed bytes of the file (or its size)
+    int keepError = 0;    // why the earlier content could not be read; 0: it was
+    int restoreError = 0; // why the changed bytes could not be written back; 0: they were
 };
 
-// For a folder that takes no new file while the file in it may be written. A write that stops
-// half way would leave the file half old and half new: the earlier content is kept first and
-// written back when the new one could not be written whole.
+// Puts back the first `count` bytes and the size the file had; 0 or an errno value.
+int writeBack(int fd, const std::uint8_t* kept, std::size_t count, off_t earlierSize) {
+    std::size_t written = 0;
+    if (const int error = writeFromStart(fd, kept, count, written)) return error;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return errno;
+    if (st.st_size != earlierSize && ::ftruncate(fd, earlierSize) != 0) return errno;
+    return ::fsync(fd) != 0 ? errno : 0;
+}
+
+// For an existing file that may be written when no temporary file can take its place. A write
+// that stops half way would leave the file half old and half new, so what the new content
+// overwrites (at most its 1024 bytes) and the earlier size are kept first and put back on a
+// failure. The file is cut to its new size last: until then everything after the first 1024
+// bytes is still the earlier content, and nothing beyond what is written needs keeping.
 InPlaceResult writeInPlace(const std::string& target) {
-    int keepError = 0;
+    InPlaceResult result;
     int opened = ::open(target.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (opened < 0 && errno == EACCES) {
         // A file that may be written but not read is still saved; only its earlier content
         // cannot be kept.
-        keepError = EACCES;
+        result.keepError = EACCES;
         opened = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     }
-    if (opened < 0) return {errno, 0};
+    if (opened < 0) {
+        result.error = errno;
+        return result;
+    }
     FileDescriptor fd(opened);
-    std::vector<std::uint8_t> earlier;
-    if (keepError == 0) keepError = readWhole(fd.get(), earlier);
-    const int error = overwrite(fd.get(), settingsImage.data(), settingsImageSize);
-    if (error == 0) return {};
-    if (keepError != 0) return {error, keepError};
-    return {error, overwrite(fd.get(), earlier.data(), earlier.size())};
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0) {
+        result.error = errno;
+        return result;
+    }
+    const off_t earlierSize = st.st_size;
+    TSettingsImage kept;
+    std::size_t keptSize = 0;
+    if (result.keepError == 0) {
+        const auto wanted =
+            static_cast<std::size_t>(std::min<off_t>(earlierSize, static_cast<off_t>(kept.size())));
+        const ssize_t got = readAt(fd.get(), kept.data(), wanted, 0);
+        if (got < 0)
+            result.keepError = errno;
+        else if (static_cast<std::size_t>(got) < wanted)
+            result.keepError = EIO; // the file shrank under us
+        else
+            keptSize = wanted;
+    }
+
+    std::size_t written = 0;
+    result.error = writeFromStart(fd.get(), settingsImage.data(), settingsImageSize, written);
+    if (result.error == 0 && ::fsync(fd.get()) != 0) result.error = errno;
+    if (result.error == 0 && earlierSize > settingsImageSize &&
+        ::ftruncate(fd.get(), settingsImageSize) != 0)
+        result.error = errno;
+    if (result.error == 0) {
+        // The new content is on disk already. Should the shorter size not reach it before a
+        // power cut, earlier bytes remain after the first 1024, where a load never reads.
+        ::fsync(fd.get());
+        return result;
+    }
+    // A write that failed changed nothing of the file; bytes that were written did.
+    result.changed = written > 0;
+    if (result.changed)
+        result.restoreError =
+            writeBack(fd.get(), kept.data(), std::min(written, keptSize), earlierSize);
+    return result;
 }
 
 // Only these three fields index tables or count rows without a test, so a foreign
@@ -226,7 +256,9 @@ void SetSettingsView(TSettingsView* newView) {
     view = newView ? newView : &stderrView;
 }
 
-void savedata(const std::string& name) {
+namespace {
+
+void save(const std::string& name) {
     FillSDdata();
     std::string target;
     int error = resolveLinks(name, target);
@@ -243,10 +275,14 @@ void savedata(const std::string& name) {
         return;
     }
     // A replaced file keeps its permissions; a new one gets the usual ones.
-    bool noTemporary = false;
-    error = writeReplacing(target, exists ? &st : nullptr, noTemporary);
+    error = writeReplacing(target, exists ? &st : nullptr);
     if (error == 0) return;
-    if (!(exists && noTemporary && (error == EACCES || error == EPERM))) {
+    // A file that may be written is saved also where the temporary file cannot be made, written
+    // or put in its place: a folder that takes no new file, a sticky folder that lets no one
+    // replace another user's file, a path with no room for the temporary file's name, a disk too
+    // full for a second copy (in place writes over what the file already holds). Only a failing
+    // device is not tried again: there the only copy of the file would be put at risk.
+    if (!exists || error == EIO) {
         // The file on disk was not touched.
         view->ShowFileError(writeError(name, std::strerror(error)));
         return;
@@ -254,13 +290,33 @@ void savedata(const std::string& name) {
     const InPlaceResult inPlace = writeInPlace(target);
     if (inPlace.error == 0) return;
     std::string message = writeError(name, std::strerror(inPlace.error));
-    if (inPlace.restoreError == 0)
+    if (!inPlace.changed || (inPlace.keepError == 0 && inPlace.restoreError == 0))
         message += " The file on disk is as it was.";
+    else if (inPlace.keepError != 0)
+        message += " Its earlier content could not be read (" +
+                   std::string(std::strerror(inPlace.keepError)) +
+                   "): the file on disk is damaged.";
     else
         message += " Its earlier content could not be written back (" +
                    std::string(std::strerror(inPlace.restoreError)) +
                    "): the file on disk is damaged.";
     view->ShowFileError(message);
+}
+
+} // namespace
+
+void savedata(const std::string& name) {
+    // A save needs little memory, so running out of it is told like any other failed save,
+    // never passed on as an exception.
+    try {
+        save(name);
+    } catch (const std::bad_alloc&) {
+        try {
+            view->ShowFileError(writeError(name, std::strerror(ENOMEM)));
+        } catch (const std::bad_alloc&) {
+            std::fputs("The settings file could not be saved: out of memory.\n", stderr);
+        }
+    }
 }
 
 void loaddata(const std::string& name) {

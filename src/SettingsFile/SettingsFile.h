@@ -24,7 +24,9 @@ class TSettingsView {
 void SetSettingsView(TSettingsView* view);
 
 // Writes the settings as a 1024-byte file. The old file is replaced only once the
-// new content is safely on disk, so a failed save leaves it as it was.
+// new content is safely on disk, so a failed save leaves it as it was. Where it cannot be
+// replaced but may be written, it is written in place, and a failure there puts back what
+// was overwritten; the message tells whether that worked.
 void savedata(const std::string& name);
 
 // File names are raw bytes on Linux; messages, captions and the report show them converted

@@ -146,18 +146,26 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(settings, before);
 }
 
-TEST_F(SettingsTest, SaveOnAFullDiskKeepsTheOldFile) {
+// On a full disk the temporary file cannot be written. A file that already holds the 1024 bytes
+// is written in place, which takes no new space; a new file is reported and nothing is left.
+TEST_F(SettingsTest, SaveOnAFullDiskWritesAnExistingFileInPlace) {
     const std::string mountPoint = path("small");
     std::filesystem::create_directory(mountPoint);
     if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=4k") != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here";
     const std::string target = mountPoint + "/full.kfg";
-    const std::vector<std::uint8_t> old = goodFile(1024);
-    writeFile(target, old); // takes the only page
+    writeFile(target, goodFile(1024)); // takes the only page
     settings.deviceOptions.brightness = 0;
+    FillSDdata();
+    const std::vector<std::uint8_t> wanted(settingsImage.begin(), settingsImage.end());
     savedata(target);
-    EXPECT_EQ(view.fileErrors.size(), 1u);
-    EXPECT_EQ(readFile(target), old);
+    EXPECT_TRUE(view.fileErrors.empty()) << view.fileErrors.at(0);
+    EXPECT_EQ(readFile(target), wanted);
+
+    view = RecordingView{};
+    savedata(mountPoint + "/new.kfg");
+    ASSERT_EQ(view.fileErrors.size(), 1u);
+    EXPECT_NE(view.fileErrors[0].find(std::strerror(ENOSPC)), std::string::npos);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mountPoint), {}), 1);
     umount(mountPoint.c_str());
 }

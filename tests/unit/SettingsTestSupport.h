@@ -60,12 +60,18 @@ inline std::vector<std::uint8_t> goodFile(std::size_t size) {
 }
 
 // Root passes every permission check, so permission failures are tried as nobody.
-// Returns the child's exit status: 0 when `body` returned true.
+// Returns the child's exit status: 0 when `body` returned true, 5 when it threw.
 template <class F> int asUnprivileged(F body) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-        _exit(body() ? 0 : 1);
+        // An exception must not reach the test runner in the child, which would go on with the
+        // other tests.
+        try {
+            _exit(body() ? 0 : 1);
+        } catch (...) {
+            _exit(5);
+        }
     }
     int status = 0;
     waitpid(pid, &status, 0);
