@@ -51,8 +51,8 @@ class TSaveDialog : public TFileDialog {
 
 // A modal message dialog (OK button; none for a question) whose text wraps, long words
 // included, so that it never grows wider than the screen; a text too tall for half the screen
-// loses the middle of the file name in it (its quoted part, else its longest line). Text that is
-// not UTF-8 is repaired.
+// loses the middle of the file name in it (its quoted part, else its longest line), and the
+// middle of the whole text when that is not enough. Text that is not UTF-8 is repaired.
 GtkWidget* newMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& text);
 
 // Message box buttons; only a single OK button is offered.

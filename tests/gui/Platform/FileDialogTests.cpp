@@ -508,6 +508,44 @@ TEST_F(FirstUse, LongMessagesFitTheScreen) {
     }
 }
 
+// Whatever the text holds, the box lies on the screen with its OK button: when the part that may
+// lose its middle is not what makes it tall, the rest loses its middle too.
+TEST_F(FirstUse, AnyMessageFitsTheScreen) {
+    auto words = [](int count, size_t length) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += (i ? " " : "") + std::string(length, static_cast<char>('a' + i % 26));
+        return text;
+    };
+    const std::string quoted = "\"" + words(3, 40) + "\" "; // a name that holds two quotes
+    const std::string texts[] = {
+        "File not found:\n" + path(quoted + words(57, 40)),
+        words(80, 150), // no quotes, no line break
+        "Cannot use \"x\": " + words(80, 150),
+        "Cannot use \"" + words(3, 40) + "\": " + words(80, 150),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        GdkRectangle box{}, ok{};
+        Application::onNextModal([&](GtkWidget* w) {
+            ::test::pump();
+            gtk_window_get_position(GTK_WINDOW(w), &box.x, &box.y);
+            gtk_window_get_size(GTK_WINDOW(w), &box.width, &box.height);
+            GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
+            gtk_widget_get_allocation(button, &ok);
+            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
+        });
+        MessageBox(text, "ERROR");
+        GdkScreen* screen = gdk_screen_get_default();
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.x + box.width, gdk_screen_get_width(screen));
+        EXPECT_LE(box.y + box.height, gdk_screen_get_height(screen));
+        EXPECT_GT(ok.height, 0);
+        EXPECT_LE(ok.y + ok.height, box.height); // the OK button lies inside the box
+    }
+}
+
 // Saving over a file asks first, in a box that wraps even a name as long as a folder entry may
 // be: it lies on the screen with its buttons, and Enter there replaces the file.
 TEST_F(FirstUse, SaveOverAFileAsksInABoxThatFitsTheScreen) {
