@@ -61,6 +61,10 @@ bool hasExtension(const std::string& path) {
     return dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
 }
 
+bool isFile(const std::string& path) {
+    return g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR);
+}
+
 std::string takeString(gchar* s) {
     std::string result = s ? s : "";
     g_free(s);
@@ -325,21 +329,25 @@ bool TFileDialog::run(bool save) {
         if (path.empty()) continue;
         if (save && !preset.empty() && shownBase != presetBase && path == shownPreset)
             path = preset;
-        if (!save && !g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) path = rawNameFor(path);
-        if (!DefaultExt.empty() && !hasExtension(path)) {
-            const std::string withExt =
-                path + (DefaultExt[0] == '.' ? DefaultExt : "." + DefaultExt);
-            // A file saved without extension opens too: the name with the extension is taken
-            // only when that file is there or neither is.
-            if (save || g_file_test(withExt.c_str(), G_FILE_TEST_IS_REGULAR) ||
-                !g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
-                path = withExt;
-        }
-        if (save && (!refuseReadOnly(dialog, path) || !askOverwrite(dialog, path))) continue;
-        if (!save && !g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) {
-            showMessageDialog(GTK_WINDOW(dialog), GTK_MESSAGE_ERROR, Application::title(),
-                              "File not found:\n" + displayName(path));
-            continue;
+        const std::string withExt =
+            DefaultExt.empty() || hasExtension(path)
+                ? std::string()
+                : path + (DefaultExt[0] == '.' ? DefaultExt : "." + DefaultExt);
+        if (save) {
+            if (!withExt.empty()) path = withExt;
+            if (!refuseReadOnly(dialog, path) || !askOverwrite(dialog, path)) continue;
+        } else {
+            // A file is opened under the name it was picked or typed as, so that a file saved
+            // without extension opens even beside one with it; the extension is added only to a
+            // name that is no file. A folder of that name is no file to load (the chooser
+            // enters folders).
+            if (!isFile(path)) path = rawNameFor(path);
+            if (!isFile(path) && !withExt.empty() && isFile(withExt)) path = withExt;
+            if (!isFile(path)) {
+                showMessageDialog(GTK_WINDOW(dialog), GTK_MESSAGE_ERROR, Application::title(),
+                                  "File not found:\n" + displayName(path));
+                continue;
+            }
         }
         FileName = path;
         chosen = true;
