@@ -61,6 +61,10 @@ bool hasExtension(const std::string& path) {
     return dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
 }
 
+bool isFile(const std::string& path) {
+    return g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR);
+}
+
 std::string takeString(gchar* s) {
     std::string result = s ? s : "";
     g_free(s);
@@ -182,25 +186,24 @@ std::pair<size_t, size_t> shortenablePart(const std::string& text) {
     return {begin, end};
 }
 
-// Cuts the middle out of a text that would stand taller than `maxHeight` when wrapped, out of
-// the part that names a file (see shortenablePart()), so that what the message says before and
-// after it (the reason above all) stays whole. A path of many words with blanks between them
-// loses its middle as a whole, not only its longest word.
-void fitHeight(GtkLabel* label, int maxHeight) {
-    auto height = [label] {
-        GtkRequisition size;
-        gtk_widget_size_request(GTK_WIDGET(label), &size);
-        return size.height;
-    };
-    if (height() <= maxHeight) return;
+int labelHeight(GtkLabel* label) {
+    GtkRequisition size;
+    gtk_widget_size_request(GTK_WIDGET(label), &size);
+    return size.height;
+}
+
+// Cuts the middle out of the bytes partStart to partEnd of the label's text, keeping as many of
+// the part's characters as leave the label no taller than `maxHeight`; what stands before and
+// after the part stays whole. False when even the part cut down to an ellipsis is too tall.
+bool shortenPart(GtkLabel* label, int maxHeight, size_t partStart, size_t partEnd) {
+    if (labelHeight(label) <= maxHeight) return true;
     const std::string text = gtk_label_get_text(label);
-    const auto [partStart, partEnd] = shortenablePart(text);
     const gchar* begin = text.c_str();
+    const gchar* part = begin + partStart;
     const std::string before = text.substr(0, partStart), after = text.substr(partEnd);
-    const long length = g_utf8_strlen(begin + partStart, static_cast<gssize>(partEnd - partStart));
+    const long length = g_utf8_strlen(part, static_cast<gssize>(partEnd - partStart));
     // The part with only `keep` of its characters, its head and its tail, around an ellipsis.
     auto shortened = [&](long keep) {
-        const gchar* part = begin + partStart;
         const gchar* headEnd = g_utf8_offset_to_pointer(part, (keep + 1) / 2);
         const gchar* tailStart = g_utf8_offset_to_pointer(part, length - keep / 2);
         return before + std::string(part, headEnd) + "\xE2\x80\xA6" /* … */ +
@@ -210,9 +213,23 @@ void fitHeight(GtkLabel* label, int maxHeight) {
     while (tooMany - fits > 1) {
         const long keep = (fits + tooMany) / 2;
         gtk_label_set_text(label, shortened(keep).c_str());
-        (height() <= maxHeight ? fits : tooMany) = keep;
+        (labelHeight(label) <= maxHeight ? fits : tooMany) = keep;
     }
     gtk_label_set_text(label, shortened(fits).c_str());
+    return labelHeight(label) <= maxHeight;
+}
+
+// Cuts the middle out of a text that would stand taller than `maxHeight` when wrapped, out of
+// the part that names a file (see shortenablePart()), so that what the message says before and
+// after it (the reason above all) stays whole. A path of many words with blanks between them
+// loses its middle as a whole, not only its longest word. When the rest is too tall by itself
+// (a name that holds quotation marks of its own, in a message that has none), the whole text
+// loses its middle as well: no box may hide its button below the screen.
+void fitHeight(GtkLabel* label, int maxHeight) {
+    if (labelHeight(label) <= maxHeight) return;
+    const std::pair<size_t, size_t> part = shortenablePart(gtk_label_get_text(label));
+    if (shortenPart(label, maxHeight, part.first, part.second)) return;
+    shortenPart(label, maxHeight, 0, std::string(gtk_label_get_text(label)).size());
 }
 
 } // namespace
@@ -312,21 +329,25 @@ bool TFileDialog::run(bool save) {
         if (path.empty()) continue;
         if (save && !preset.empty() && shownBase != presetBase && path == shownPreset)
             path = preset;
-        if (!save && !g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) path = rawNameFor(path);
-        if (!DefaultExt.empty() && !hasExtension(path)) {
-            const std::string withExt =
-                path + (DefaultExt[0] == '.' ? DefaultExt : "." + DefaultExt);
-            // A file saved without extension opens too: the name with the extension is taken
-            // only when that file is there or neither is.
-            if (save || g_file_test(withExt.c_str(), G_FILE_TEST_IS_REGULAR) ||
-                !g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
-                path = withExt;
-        }
-        if (save && (!refuseReadOnly(dialog, path) || !askOverwrite(dialog, path))) continue;
-        if (!save && !g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) {
-            showMessageDialog(GTK_WINDOW(dialog), GTK_MESSAGE_ERROR, Application::title(),
-                              "File not found:\n" + displayName(path));
-            continue;
+        const std::string withExt =
+            DefaultExt.empty() || hasExtension(path)
+                ? std::string()
+                : path + (DefaultExt[0] == '.' ? DefaultExt : "." + DefaultExt);
+        if (save) {
+            if (!withExt.empty()) path = withExt;
+            if (!refuseReadOnly(dialog, path) || !askOverwrite(dialog, path)) continue;
+        } else {
+            // A file is opened under the name it was picked or typed as, so that a file saved
+            // without extension opens even beside one with it; the extension is added only to a
+            // name that is no file. A folder of that name is no file to load (the chooser
+            // enters folders).
+            if (!isFile(path)) path = rawNameFor(path);
+            if (!isFile(path) && !withExt.empty() && isFile(withExt)) path = withExt;
+            if (!isFile(path)) {
+                showMessageDialog(GTK_WINDOW(dialog), GTK_MESSAGE_ERROR, Application::title(),
+                                  "File not found:\n" + displayName(path));
+                continue;
+            }
         }
         FileName = path;
         chosen = true;

@@ -21,8 +21,8 @@ class TFileDialog {
     // The first filter is selected. Empty: no filter.
     std::string Filter;
     // Added to a chosen name without extension (".kfg"); empty: nothing is added. The open dialog
-    // adds it only when the file with it exists or the file without it does not, so a file
-    // saved without extension can be opened.
+    // opens a file that exists under the name as chosen, so a pick opens what was picked; it adds
+    // the extension only when no file has that name and the one with the extension exists.
     std::string DefaultExt;
     // Preset before Execute (its folder is opened, its name offered); the chosen file after.
     std::string FileName;
@@ -51,8 +51,8 @@ class TSaveDialog : public TFileDialog {
 
 // A modal message dialog (OK button; none for a question) whose text wraps, long words
 // included, so that it never grows wider than the screen; a text too tall for half the screen
-// loses the middle of the file name in it (its quoted part, else its longest line). Text that is
-// not UTF-8 is repaired.
+// loses the middle of the file name in it (its quoted part, else its longest line), and the
+// middle of the whole text when that is not enough. Text that is not UTF-8 is repaired.
 GtkWidget* newMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& text);
 
 // Message box buttons; only a single OK button is offered.

@@ -249,8 +249,9 @@ int fileRows(GtkWidget* widget) {
     return rows;
 }
 
-// A name typed into the open dialog and Enter: one without extension opens name.kfg where that
-// file exists, else the file as named; one that is neither is not found and the dialog stays.
+// A name typed into the open dialog and Enter: a file of that name opens as named, even beside
+// name.kfg; a name without extension that is no file opens name.kfg where that exists; else the
+// name typed is not found and the dialog stays.
 TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
     for (const char* f : {"evening", "both", "both.kfg", "plain.kfg", "notes.txt"})
         g_file_set_contents(path(f).c_str(), "x", 1, nullptr);
@@ -265,8 +266,8 @@ TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
         const char* typed;
         const char* opened; // "": not found
     };
-    const Case cases[] = {{"evening", "evening"}, {"both", "both.kfg"},
-                          {"plain", "plain.kfg"}, {"both.kfg", "both.kfg"},
+    const Case cases[] = {{"evening", "evening"},   {"both", "both"},
+                          {"plain", "plain.kfg"},     {"both.kfg", "both.kfg"},
                           {"notes.txt", "notes.txt"}, {"missing", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -301,13 +302,39 @@ TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
             EXPECT_EQ(open.FileName, path(c.opened));
             EXPECT_EQ(message, "");
         } else {
-            EXPECT_EQ(message, "File not found:\n" + path(std::string(c.typed) + ".kfg"));
+            EXPECT_EQ(message, "File not found:\n" + path(c.typed));
         }
     }
     if (hadIni)
         std::ofstream(ini) << oldIni;
     else
         fs::remove(ini);
+}
+
+// A file picked in the list opens as picked: under "All (*.*)", "both" beside "both.kfg" is a
+// file of its own.
+TEST_F(FirstUse, OpenDialogOpensThePickedFile) {
+    for (const char* f : {"both", "both.kfg"})
+        g_file_set_contents(path(f).c_str(), "x", 1, nullptr);
+    for (const char* picked : {"both", "both.kfg"}) {
+        SCOPED_TRACE(picked);
+        TOpenDialog open(form.get());
+        open.Filter = "Morlu Config (*.kfg)|*.kfg|All (*.*)|*.*";
+        open.DefaultExt = ".kfg";
+        Application::onNextModal([&](GtkWidget* w) {
+            GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
+            GSList* filters = gtk_file_chooser_list_filters(chooser);
+            gtk_file_chooser_set_filter(chooser, GTK_FILE_FILTER(g_slist_nth_data(filters, 1)));
+            g_slist_free(filters);
+            gtk_file_chooser_select_filename(chooser, path(picked).c_str());
+            const bool shown = ::test::waitFor("the dialog to show " + std::string(picked), [&] {
+                return takeString(gtk_file_chooser_get_filename(chooser)) == path(picked);
+            });
+            gtk_dialog_response(GTK_DIALOG(w), shown ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+        });
+        EXPECT_TRUE(open.Execute());
+        EXPECT_EQ(open.FileName, path(picked));
+    }
 }
 
 // A file that the first filter hides is offered again under the filter that lists it: the
@@ -505,6 +532,44 @@ TEST_F(FirstUse, LongMessagesFitTheScreen) {
         if (longPath.size() > 3000) {
             EXPECT_NE(shown.find("\xE2\x80\xA6"), std::string::npos);
         }
+    }
+}
+
+// Whatever the text holds, the box lies on the screen with its OK button: when the part that may
+// lose its middle is not what makes it tall, the rest loses its middle too.
+TEST_F(FirstUse, AnyMessageFitsTheScreen) {
+    auto words = [](int count, size_t length) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += (i ? " " : "") + std::string(length, static_cast<char>('a' + i % 26));
+        return text;
+    };
+    const std::string quoted = "\"" + words(3, 40) + "\" "; // a name that holds two quotes
+    const std::string texts[] = {
+        "File not found:\n" + path(quoted + words(57, 40)),
+        words(80, 150), // no quotes, no line break
+        "Cannot use \"x\": " + words(80, 150),
+        "Cannot use \"" + words(3, 40) + "\": " + words(80, 150),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        GdkRectangle box{}, ok{};
+        Application::onNextModal([&](GtkWidget* w) {
+            ::test::pump();
+            gtk_window_get_position(GTK_WINDOW(w), &box.x, &box.y);
+            gtk_window_get_size(GTK_WINDOW(w), &box.width, &box.height);
+            GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
+            gtk_widget_get_allocation(button, &ok);
+            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
+        });
+        MessageBox(text, "ERROR");
+        GdkScreen* screen = gdk_screen_get_default();
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.x + box.width, gdk_screen_get_width(screen));
+        EXPECT_LE(box.y + box.height, gdk_screen_get_height(screen));
+        EXPECT_GT(ok.height, 0);
+        EXPECT_LE(ok.y + ok.height, box.height); // the OK button lies inside the box
     }
 }
 
