@@ -310,6 +310,11 @@ void TEdit::insertTextThunk(GtkEditable* editable, const gchar* text, gint lengt
     const bool user = !self->codeChange_;
     const std::size_t bytes = length < 0 ? std::strlen(text) : static_cast<std::size_t>(length);
     const std::string given = user ? blanked(text, bytes) : std::string(text, bytes);
+    Held* replaced = user && self->held_ && !self->held_->restored && self->held_->at == *position
+                         ? &*self->held_
+                         : nullptr;
+    // Text typed over a selection (or in overwrite mode) goes on the run its deletion broke.
+    if (replaced) self->refusing_ = replaced->refusing;
     const std::size_t fits = user && self->refusing_ ? 0 : self->fitting(given);
     if (user && fits < given.size()) self->refuse();
     if (fits == given.size() && given.compare(0, given.size(), text, bytes) == 0) return;
@@ -317,28 +322,33 @@ void TEdit::insertTextThunk(GtkEditable* editable, const gchar* text, gint lengt
     self->ownChange_ = true;
     if (fits > 0) {
         gtk_editable_insert_text(editable, given.data(), static_cast<gint>(fits), position);
-    } else if (self->held_ && !self->held_->restored && self->held_->at == *position) {
-        // Typed over a selection that nothing of it replaces: the selection comes back.
-        gint at = self->held_->at;
-        gtk_editable_insert_text(editable, self->held_->text.c_str(), -1, &at);
-        self->held_->restored = true;
+    } else if (replaced) {
+        // Nothing of it replaces what it was typed over: that comes back.
+        gint at = replaced->at;
+        gtk_editable_insert_text(editable, replaced->text.c_str(), -1, &at);
+        replaced->restored = true;
     }
     self->ownChange_ = false;
 }
 
-// GTK deletes the selection before it puts in the text typed over it: inside a key press or a
-// paste, the selection is kept until it is known whether anything takes its place.
+// GTK deletes the selection (or, in overwrite mode, the character at the cursor) before it puts
+// in the text typed over it: inside a key press or a paste, what it deletes is kept until it is
+// known whether anything takes its place.
 void TEdit::deleteTextThunk(GtkEditable* editable, gint start, gint end, gpointer data) {
     auto* self = static_cast<TEdit*>(data);
     if (self->maxBytes_ <= 0 || self->ownChange_ || self->codeChange_) return;
+    const bool refusing = self->refusing_;
     self->refusing_ = false; // the user deleted something: a new run of typing
     self->held_.reset();
+    if (self->hold_ == 0) return;
+    const gint cursor = gtk_editable_get_position(editable);
     gint from = 0, to = 0;
-    if (self->hold_ > 0 && gtk_editable_get_selection_bounds(editable, &from, &to) &&
-        from == start && to == end) {
+    const bool selected = gtk_editable_get_selection_bounds(editable, &from, &to);
+    const bool overwritten = !selected && gtk_entry_get_overwrite_mode(GTK_ENTRY(editable)) &&
+                             start == cursor && end == cursor + 1;
+    if ((selected && from == start && to == end) || overwritten) {
         gchar* chars = gtk_editable_get_chars(editable, start, end);
-        const gint cursor = gtk_editable_get_position(editable);
-        self->held_ = Held{start, cursor, cursor == from ? to : from, chars};
+        self->held_ = Held{start, cursor, cursor == from ? to : from, chars, refusing};
         g_free(chars);
     }
 }

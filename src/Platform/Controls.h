@@ -78,8 +78,7 @@ class TStaticText : public TLabel {
 };
 
 // Single-line edit. OnChange runs on every change of the text, by the user or by code (not when
-// code assigns the text it already has); a key press or a paste that changes the text raises it
-// once.
+// code assigns the text it already has).
 class TEdit : public TControl {
   public:
     explicit TEdit(TWinControl* parent);
@@ -98,7 +97,8 @@ class TEdit : public TControl {
     // (with the error bell), until the user deletes something, moves the cursor or leaves the
     // field; text typed or pasted over a selection that cannot go in leaves the selection as it
     // was; and a control character the user types or pastes (a line break, a tab) comes in as
-    // a blank. Text set by code keeps its control characters.
+    // a blank. Text set by code keeps its control characters. A key press or a paste that
+    // changes the text raises OnChange once.
     int MaxBytes() const { return maxBytes_; }
     void setMaxBytes(int maxBytes) { maxBytes_ = maxBytes; }
     void setAlignment(float xalign);
@@ -129,11 +129,12 @@ class TEdit : public TControl {
     bool refusing_ = false;
     // Inside a key press or a paste, which reports its change once, at its end.
     int hold_ = 0;
-    // The selection that a key press deleted to type over it, put back when nothing of the
-    // typed text goes in.
+    // What a key press or a paste deleted to put text in its place (at `at`, the selection from
+    // `bound` to `cursor`), put back when nothing of the text goes in.
     struct Held {
         int at, cursor, bound;
         std::string text;
+        bool refusing; // the run's state before the deletion
         bool restored = false;
     };
     std::optional<Held> held_;

@@ -93,11 +93,12 @@ TEST_F(ControlTest, ByteLimitedEditKeepsABeginningOfWhatWasTyped) {
             gtk_editable_set_position(editable, -1);
         };
     };
-    // Runs `steps` on the field that shows `before` with [from, to) selected (cursor at `to`);
-    // the field then shows `shown`, and OnChange ran `changes` times.
+    // Runs `steps` on the field that shows `before` with [from, to) selected (cursor at `to`) as
+    // the user comes into it; the field then shows `shown`, and OnChange ran `changes` times.
     auto check = [&](const std::string& before, int from, int to, const std::vector<Step>& steps,
                      const std::string& shown, int changes) {
         edit.setText(before);
+        gtk_widget_grab_focus(other.Widget());
         gtk_widget_grab_focus(entry);
         gtk_editable_select_region(editable, from, to);
         int changed = 0;
@@ -148,18 +149,27 @@ TEST_F(ControlTest, ByteLimitedEditKeepsABeginningOfWhatWasTyped) {
         check("", 0, 0, r.steps, r.shown, r.changes);
     }
 
-    // In a full field, over the selection [from, to) with the cursor at `to`.
+    // In a full field, over the selection [from, to) with the cursor at `to`; a text that
+    // cannot go in leaves the selection as it was.
     const std::string full = "abcdefghijklmno";
     struct Over {
         const char* what;
         int from, to;
         Step step;
-        std::string shown; // the full field: the selection is kept
+        std::string shown;
     };
     const Over overs[] = {
         {"a letter that does not fit", 3, 4, type("ä"), full},
         {"the same, selected backwards", 4, 3, type("ä"), full},
         {"a paste that does not fit", 3, 4, paste("ä"), full},
+        {"nor what is typed after it", 3, 4, type("äx"), full},
+        {"in overwrite mode, over the letter at the cursor", 3, 3,
+         [=] {
+             key(GDK_Insert)();
+             type("äx")();
+             key(GDK_Insert)();
+         },
+         full},
         {"a letter that fits", 3, 4, type("x"), "abcxefghijklmno"},
         {"a two-byte letter over two letters", 3, 5, type("ä"), "abcäfghijklmno"},
         {"a paste: what fits replaces it", 3, 5, paste("äöü"), "abcäfghijklmno"},
@@ -170,7 +180,7 @@ TEST_F(ControlTest, ByteLimitedEditKeepsABeginningOfWhatWasTyped) {
         check(full, o.from, o.to, {o.step}, o.shown, kept ? 0 : 1);
         if (!kept) continue;
         gint from = 0, to = 0;
-        EXPECT_TRUE(gtk_editable_get_selection_bounds(editable, &from, &to));
+        EXPECT_EQ(gtk_editable_get_selection_bounds(editable, &from, &to), o.from != o.to);
         EXPECT_EQ(from, std::min(o.from, o.to));
         EXPECT_EQ(to, std::max(o.from, o.to));
         EXPECT_EQ(gtk_editable_get_position(editable), o.to) << "the cursor";
