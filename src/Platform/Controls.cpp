@@ -241,8 +241,9 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::setText(const std::string& text) {
-    if (text == Text()) return;
+    // The field is given its text for a new use (the rename window's): typing starts afresh.
     refusing_ = false;
+    if (text == Text()) return;
     {
         CodeChange block(*this);
         codeChange_ = true;
