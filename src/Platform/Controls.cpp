@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "Platform/Application.h"
 #include "Platform/Form.h"
@@ -179,12 +180,59 @@ void TLabel::setAlignment(float xalign) {
 
 // ---- TEdit ----
 
+namespace {
+
+// A name field shows a control character (a line break, a tab) as a blank, and keeps nothing
+// that it does not show.
+std::string blanked(const char* text, std::size_t bytes) {
+    std::string out;
+    out.reserve(bytes);
+    const char* end = text + bytes;
+    for (const char* p = text; p < end;) {
+        const char* next = g_utf8_find_next_char(p, end);
+        if (!next) next = end;
+        if (g_unichar_iscntrl(g_utf8_get_char_validated(p, next - p)))
+            out += ' ';
+        else
+            out.append(p, next);
+        p = next;
+    }
+    return out;
+}
+
+struct PasteRequest {
+    std::weak_ptr<TEdit*> edit;
+};
+
+} // namespace
+
 TEdit::TEdit(TWinControl* parent) : TControl(parent) {
     entry_ = gtk_entry_new();
     keepPasswordChar(entry_);
     attach(entry_);
     connect(entry_, "changed", G_CALLBACK(changedThunk), this);
     connectFirst(entry_, "insert-text", G_CALLBACK(insertTextThunk), this);
+    connectFirst(entry_, "delete-text", G_CALLBACK(deleteTextThunk), this);
+    connectFirst(entry_, "key-press-event", G_CALLBACK(keyPressThunk), this);
+    connectFirst(entry_, "paste-clipboard", G_CALLBACK(pasteThunk), this);
+    // A run of typing ends where the user moves the cursor or leaves the field.
+    connectFirst(entry_, "move-cursor",
+                 G_CALLBACK(+[](GtkEntry*, GtkMovementStep, gint, gboolean, gpointer self) {
+                     static_cast<TEdit*>(self)->refusing_ = false;
+                 }),
+                 this);
+    connectFirst(entry_, "button-press-event",
+                 G_CALLBACK(+[](GtkWidget*, GdkEventButton*, gpointer self) -> gboolean {
+                     static_cast<TEdit*>(self)->refusing_ = false;
+                     return FALSE;
+                 }),
+                 this);
+    connectFirst(entry_, "focus-out-event",
+                 G_CALLBACK(+[](GtkWidget*, GdkEventFocus*, gpointer self) -> gboolean {
+                     static_cast<TEdit*>(self)->refusing_ = false;
+                     return FALSE;
+                 }),
+                 this);
     connectClicks(entry_, false);
 }
 
@@ -193,11 +241,16 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::setText(const std::string& text) {
+    // The field is given its text for a new use (the rename window's): typing starts afresh.
+    refusing_ = false;
     if (text == Text()) return;
     {
         CodeChange block(*this);
+        codeChange_ = true;
         gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
+        codeChange_ = false;
     }
+    reported_ = Text();
     raise(OnChange);
 }
 
@@ -220,28 +273,146 @@ void TEdit::setAlignment(float xalign) {
     gtk_entry_set_alignment(GTK_ENTRY(entry_), xalign);
 }
 
-// Text that would pass the byte limit is put in cut instead, at the same place: the cut text
-// comes through here again and, since it fits, goes in.
+std::size_t TEdit::fitting(const std::string& text) const {
+    const char* held = gtk_entry_get_text(GTK_ENTRY(entry_));
+    const std::size_t heldBytes = std::strlen(held);
+    const auto limit = static_cast<std::size_t>(maxBytes_);
+    const std::size_t byteRoom = heldBytes < limit ? limit - heldBytes : 0;
+    // The entry's own limit counts characters.
+    const glong maxChars = gtk_entry_get_max_length(GTK_ENTRY(entry_));
+    glong charRoom =
+        maxChars > 0 ? std::max<glong>(0, maxChars - g_utf8_strlen(held, -1)) : G_MAXLONG;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    std::size_t fits = 0;
+    for (const char* p = begin; p < end && charRoom > 0; --charRoom) {
+        const char* next = g_utf8_find_next_char(p, end);
+        if (!next) next = end;
+        if (static_cast<std::size_t>(next - begin) > byteRoom) break;
+        fits = static_cast<std::size_t>(next - begin);
+        p = next;
+    }
+    return fits;
+}
+
+void TEdit::refuse() {
+    refusing_ = true;
+    gtk_widget_error_bell(entry_);
+}
+
+// Text that would pass the limit is put in cut instead, at the same place, after the last
+// whole character that fits; the cut text comes through here again as the edit's own. Text
+// from the user has its control characters blanked first, and once something stayed out, the
+// rest of the run stays out.
 void TEdit::insertTextThunk(GtkEditable* editable, const gchar* text, gint length, gint* position,
                             gpointer data) {
-    const auto* self = static_cast<TEdit*>(data);
-    if (self->maxBytes_ <= 0) return;
+    auto* self = static_cast<TEdit*>(data);
+    if (self->maxBytes_ <= 0 || self->ownChange_) return;
+    const bool user = !self->codeChange_;
     const std::size_t bytes = length < 0 ? std::strlen(text) : static_cast<std::size_t>(length);
-    const std::size_t held = std::strlen(gtk_entry_get_text(GTK_ENTRY(editable)));
-    const std::size_t room =
-        held < static_cast<std::size_t>(self->maxBytes_) ? self->maxBytes_ - held : 0;
-    if (bytes <= room) return;
-    std::size_t fits = room;
-    // Back over the continuation bytes (10xxxxxx) of the character the limit falls in.
-    while (fits > 0 && (static_cast<unsigned char>(text[fits]) & 0xC0) == 0x80)
-        --fits;
+    const std::string given = user ? blanked(text, bytes) : std::string(text, bytes);
+    Held* replaced = user && self->held_ && !self->held_->restored && self->held_->at == *position
+                         ? &*self->held_
+                         : nullptr;
+    // Text typed over a selection (or in overwrite mode) goes on the run its deletion broke.
+    if (replaced) self->refusing_ = replaced->refusing;
+    const std::size_t fits = user && self->refusing_ ? 0 : self->fitting(given);
+    if (user && fits < given.size()) self->refuse();
+    if (fits == given.size() && given.compare(0, given.size(), text, bytes) == 0) return;
     g_signal_stop_emission_by_name(editable, "insert-text");
-    if (fits > 0) gtk_editable_insert_text(editable, text, static_cast<gint>(fits), position);
+    self->ownChange_ = true;
+    if (fits > 0) {
+        gtk_editable_insert_text(editable, given.data(), static_cast<gint>(fits), position);
+    } else if (replaced) {
+        // Nothing of it replaces what it was typed over: that comes back.
+        gint at = replaced->at;
+        gtk_editable_insert_text(editable, replaced->text.c_str(), -1, &at);
+        replaced->restored = true;
+    }
+    self->ownChange_ = false;
+}
+
+// GTK deletes the selection (or, in overwrite mode, the character at the cursor) before it puts
+// in the text typed over it: inside a key press or a paste, what it deletes is kept until it is
+// known whether anything takes its place.
+void TEdit::deleteTextThunk(GtkEditable* editable, gint start, gint end, gpointer data) {
+    auto* self = static_cast<TEdit*>(data);
+    if (self->maxBytes_ <= 0 || self->ownChange_ || self->codeChange_) return;
+    const bool refusing = self->refusing_;
+    self->refusing_ = false; // the user deleted something: a new run of typing
+    self->held_.reset();
+    if (self->hold_ == 0) return;
+    const gint cursor = gtk_editable_get_position(editable);
+    gint from = 0, to = 0;
+    const bool selected = gtk_editable_get_selection_bounds(editable, &from, &to);
+    const bool overwritten = !selected && gtk_entry_get_overwrite_mode(GTK_ENTRY(editable)) &&
+                             start == cursor && end == cursor + 1;
+    if ((selected && from == start && to == end) || overwritten) {
+        gchar* chars = gtk_editable_get_chars(editable, start, end);
+        self->held_ = Held{start, cursor, cursor == from ? to : from, chars, refusing};
+        g_free(chars);
+    }
+}
+
+// The entry's own key handling (which may delete the selection and then type) runs inside this
+// handler rather than after it, so that the key press is seen whole.
+gboolean TEdit::keyPressThunk(GtkWidget* widget, GdkEventKey* event, gpointer data) {
+    auto* self = static_cast<TEdit*>(data);
+    if (self->maxBytes_ <= 0) return FALSE;
+    g_signal_stop_emission_by_name(widget, "key-press-event");
+    ++self->hold_;
+    const gboolean handled = GTK_WIDGET_GET_CLASS(widget)->key_press_event(widget, event);
+    self->endHold();
+    return handled;
+}
+
+void TEdit::endHold() {
+    if (--hold_ > 0) return;
+    if (held_ && held_->restored)
+        gtk_editable_select_region(GTK_EDITABLE(entry_), held_->bound, held_->cursor);
+    held_.reset();
+    reportChange();
+}
+
+// GTK's own paste would delete the selection and put the text in without a key press around
+// them; this one does the same inside a hold.
+void TEdit::pasteThunk(GtkEntry* entry, gpointer data) {
+    auto* self = static_cast<TEdit*>(data);
+    if (self->maxBytes_ <= 0) return;
+    g_signal_stop_emission_by_name(entry, "paste-clipboard");
+    if (!gtk_editable_get_editable(GTK_EDITABLE(entry))) return;
+    gtk_clipboard_request_text(gtk_widget_get_clipboard(GTK_WIDGET(entry), GDK_SELECTION_CLIPBOARD),
+                               pasteReceived, new PasteRequest{self->self_});
+}
+
+void TEdit::pasteReceived(GtkClipboard*, const gchar* text, gpointer data) {
+    const std::unique_ptr<PasteRequest> request(static_cast<PasteRequest*>(data));
+    const std::shared_ptr<TEdit*> edit = request->edit.lock();
+    if (edit && text) (*edit)->paste(text);
+}
+
+void TEdit::paste(const std::string& text) {
+    GtkEditable* editable = GTK_EDITABLE(entry_);
+    ++hold_;
+    gint start = 0, end = 0;
+    if (gtk_editable_get_selection_bounds(editable, &start, &end))
+        gtk_editable_delete_text(editable, start, end);
+    gint at = gtk_editable_get_position(editable);
+    gtk_editable_insert_text(editable, text.data(), static_cast<gint>(text.size()), &at);
+    gtk_editable_set_position(editable, at);
+    endHold();
+}
+
+void TEdit::reportChange() {
+    std::string now = Text();
+    if (now == reported_) return;
+    reported_ = std::move(now);
+    raise(OnChange);
 }
 
 void TEdit::changedThunk(GtkEditable*, gpointer data) {
     auto* self = static_cast<TEdit*>(data);
-    self->raise(self->OnChange);
+    if (self->hold_ == 0) self->reportChange();
 }
 
 // ---- TCheckBox ----

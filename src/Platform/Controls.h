@@ -6,6 +6,8 @@
 
 #include <gtk/gtk.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,13 @@ class TEdit : public TControl {
     void setMaxLength(int maxLength);
     // Bytes of UTF-8 the text holds at most, whoever puts it there (typing, pasting, code):
     // what does not fit is cut after the last whole character that does. 0 = no limit.
+    // With a limit, the field also keeps what the user puts in to a beginning of what was
+    // typed: once a typed or pasted character stays out, what is typed after it stays out too
+    // (with the error bell), until the user deletes something, moves the cursor or leaves the
+    // field; text typed or pasted over a selection that cannot go in leaves the selection as it
+    // was; and a control character the user types or pastes (a line break, a tab) comes in as
+    // a blank. Text set by code keeps its control characters. A key press or a paste that
+    // changes the text raises OnChange once.
     int MaxBytes() const { return maxBytes_; }
     void setMaxBytes(int maxBytes) { maxBytes_ = maxBytes; }
     void setAlignment(float xalign);
@@ -98,10 +107,41 @@ class TEdit : public TControl {
   private:
     static void changedThunk(GtkEditable*, gpointer);
     static void insertTextThunk(GtkEditable*, const gchar*, gint, gint*, gpointer);
+    static void deleteTextThunk(GtkEditable*, gint, gint, gpointer);
+    static gboolean keyPressThunk(GtkWidget*, GdkEventKey*, gpointer);
+    static void pasteThunk(GtkEntry*, gpointer);
+    static void pasteReceived(GtkClipboard*, const gchar*, gpointer);
+    void paste(const std::string& text);
+    // Raises OnChange when the text is not what it last reported.
+    void reportChange();
+    // Bytes of `text` (whole characters) that fit into the field at the cursor.
+    std::size_t fitting(const std::string& text) const;
+    void refuse();
     GtkWidget* entry_ = nullptr;
     bool readOnly_ = false;
     int maxLength_ = 0;
     int maxBytes_ = 0;
+    std::string reported_;
+    // Text put in by the edit itself or by setText, which the user's rules leave alone.
+    bool ownChange_ = false;
+    bool codeChange_ = false;
+    // A typed or pasted character stayed out: the rest of this run of typing stays out too.
+    bool refusing_ = false;
+    // Inside a key press or a paste, which reports its change once, at its end.
+    int hold_ = 0;
+    // What a key press or a paste deleted to put text in its place (at `at`, the selection from
+    // `bound` to `cursor`), put back when nothing of the text goes in.
+    struct Held {
+        int at, cursor, bound;
+        std::string text;
+        bool refusing; // the run's state before the deletion
+        bool restored = false;
+    };
+    std::optional<Held> held_;
+    // Ends the key press or paste that hold_ counts: the selection put back, the change reported.
+    void endHold();
+    // A paste's text arrives later, maybe after the edit has gone: it asks this first.
+    std::shared_ptr<TEdit*> self_ = std::make_shared<TEdit*>(this);
 };
 
 // OnChange runs whenever the checked state changes, by the user or by code; assigning the state

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <stdexcept>
@@ -585,6 +586,48 @@ TEST_F(ChannelEditing, SwitchNamesAreStoredAsTyped) {
         field.append(16 - field.size(), '\xFF');
         EXPECT_EQ(saved.substr(0x0C0 + 16 * static_cast<std::size_t>(k), 16), field);
         k = (k + 1) % 4;
+    }
+}
+
+// Typed key by key or pasted, a switch name keeps a beginning of what the user put in, and the
+// file keeps what the field shows: no letter typed after one that did not fit, no line break
+// or tab, and a full name stays whole when a letter typed over part of it cannot go in.
+TEST_F(ChannelEditing, SwitchNamesKeepABeginningOfWhatWasTypedOrPasted) {
+    Start();
+    using Input = std::function<void(GtkWidget*)>;
+    struct Case {
+        Input input; // into the focused field, its name selected as focus leaves it
+        std::string stored;
+    };
+    const Case cases[] = {
+        {[](GtkWidget* e) { ::test::typeKeys(e, "Kellerlampen Süd"); }, "Kellerlampen S"},
+        {[](GtkWidget* e) { ::test::pasteText(e, "Flur\nOben\tLinks"); }, "Flur Oben Links"},
+        {[](GtkWidget* e) {
+             ::test::typeKeys(e, "abcdefghijklmno");
+             gtk_editable_select_region(GTK_EDITABLE(e), 3, 4);
+             ::test::typeKeys(e, "ä");
+         },
+         "abcdefghijklmno"},
+        {[](GtkWidget* e) {
+             ::test::pasteText(e, "Küchenlüftungsanlage");
+             ::test::typeKeys(e, "s");
+         },
+         "Küchenlüftung"},
+    };
+    plat::TEdit* fields[] = {YelkBox->Edit1, YelkBox->Edit2, YelkBox->Edit3, YelkBox->Edit4};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(cases[k].stored);
+        gtk_widget_grab_focus(fields[k]->Widget());
+        cases[k].input(fields[k]->Widget());
+        EXPECT_EQ(fields[k]->Text(), cases[k].stored);
+        EXPECT_EQ(settings.switchName[k].view(), cases[k].stored);
+    }
+    const std::string saved = saveWithButton(path("switches.kfg"));
+    ASSERT_EQ(saved.size(), 1024u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        std::string field = cases[k].stored + '\0';
+        field.append(16 - field.size(), '\xFF');
+        EXPECT_EQ(saved.substr(0x0C0 + 16 * k, 16), field) << "switch " << k + 1;
     }
 }
 

@@ -347,6 +347,41 @@ TEST_F(Editor, RenamedNamesAreSavedAsWholeCharacters) {
     }
 }
 
+// Typed key by key or pasted into the rename window, a name keeps a beginning of what the user
+// put in: no letter typed after one that did not fit, and a blank for a line break or a tab.
+TEST_F(Editor, RenamedNamesKeepABeginningOfWhatWasTypedOrPasted) {
+    Start();
+    GtkWidget* edit = EditBox->Edit1.Widget();
+    // The old name is selected as the window opens: what comes first replaces it.
+    OnModal([&](GtkWidget* w) {
+        ::test::typeKeys(edit, "Plattenspielerü-Ost");
+        pressKey(w, GDK_KEY_Return);
+    });
+    userDoubleClick(*YelkBox->ListBox1, 1);
+    EXPECT_EQ(settings.audioChannels[1].channelName.view(), "Plattenspieler");
+    // The next use of the window is a new run of typing.
+    OnModal([&](GtkWidget* w) {
+        ::test::typeKeys(edit, "Plattenspieler2");
+        pressKey(w, GDK_KEY_Return);
+    });
+    userDoubleClick(*YelkBox->ListBox1, 1);
+    OnModal([&](GtkWidget* w) {
+        ::test::pasteText(edit, "Abend\r\nMusik\t");
+        pressKey(w, GDK_KEY_Return);
+    });
+    userDoubleClick(*YelkBox->ListBox2, 1);
+    EXPECT_EQ(settings.audioChannels[1].channelName.view(), "Plattenspieler2");
+    EXPECT_EQ(YelkBox->ListBox1->Item(1), "Plattenspieler2");
+    EXPECT_EQ(settings.memoryName[1].view(), "Abend  Musik ");
+    EXPECT_EQ(YelkBox->ListBox2->Item(1), "Abend  Musik ");
+
+    const std::string saved = saveWithButton(path("renamed.kfg"));
+    ASSERT_EQ(saved.size(), 1024u);
+    EXPECT_EQ(saved.substr(0x180 + 64, 16), std::string("Plattenspieler2\0", 16)) << "channel 1";
+    EXPECT_EQ(saved.substr(0x040 + 16, 16), std::string("Abend  Musik \0\xFF\xFF", 16))
+        << "memory 1";
+}
+
 // A double click below a list's rows selects nothing; the memory list has no selected row after
 // every start. Through the X server, as a user's double click arrives.
 TEST_F(Editor, DoubleClickBelowTheRowsRenamesNothingAndSaysNothing) {

@@ -3,6 +3,8 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +66,129 @@ TEST_F(ControlTest, EditWithAByteLimitKeepsWholeCharacters) {
     }
     edit.setText("Küchenlüftungsanlage");
     EXPECT_EQ(edit.Text(), "Küchenlüftung");
+}
+
+// A field with a byte limit keeps a beginning of what the user typed or pasted: once a
+// character stays out, the rest of the run of typing stays out too, until the user deletes
+// something, moves the cursor or leaves the field. Text typed over a selection that cannot go
+// in leaves the selection as it was, and control characters come in as blanks. Each key press
+// or paste that changes the text raises OnChange once.
+TEST_F(ControlTest, ByteLimitedEditKeepsABeginningOfWhatWasTyped) {
+    auto& edit = form->add<TEdit>(*panel, "Edit1", 8, 8, 200, 21);
+    auto& other = form->add<TEdit>(*panel, "Edit2", 8, 40, 200, 21);
+    edit.setMaxLength(15);
+    edit.setMaxBytes(15);
+    showForm();
+    GtkWidget* entry = edit.Widget();
+    GtkEditable* editable = GTK_EDITABLE(entry);
+    using Step = std::function<void()>;
+    auto type = [&](std::string text) -> Step { return [=] { test::typeKeys(entry, text); }; };
+    auto paste = [&](std::string text) -> Step { return [=] { test::pasteText(entry, text); }; };
+    auto key = [&](guint keyval) -> Step { return [=] { test::sendKey(entry, keyval); }; };
+    // Focus to another field and back (which selects all), then the cursor to the end.
+    auto leave = [&]() -> Step {
+        return [&] {
+            gtk_widget_grab_focus(other.Widget());
+            gtk_widget_grab_focus(entry);
+            gtk_editable_set_position(editable, -1);
+        };
+    };
+    // Runs `steps` on the field that shows `before` with [from, to) selected (cursor at `to`) as
+    // the user comes into it; the field then shows `shown`, and OnChange ran `changes` times.
+    auto check = [&](const std::string& before, int from, int to, const std::vector<Step>& steps,
+                     const std::string& shown, int changes) {
+        edit.setText(before);
+        gtk_widget_grab_focus(other.Widget());
+        gtk_widget_grab_focus(entry);
+        gtk_editable_select_region(editable, from, to);
+        int changed = 0;
+        edit.OnChange = [&](TObject*) { ++changed; };
+        for (const Step& step : steps)
+            step();
+        edit.OnChange = nullptr;
+        EXPECT_EQ(edit.Text(), shown);
+        EXPECT_EQ(changed, changes);
+    };
+
+    struct Run {
+        const char* what;
+        std::vector<Step> steps; // into an empty field
+        std::string shown;
+        int changes;
+    };
+    const Run runs[] = {
+        {"a two-byte letter past the limit ends the run",
+         {type("Kellerlampen Süd")},
+         "Kellerlampen S",
+         14},
+        {"and so does a hyphen after it", {type("Plattenspielerü-Ost")}, "Plattenspieler", 14},
+        {"a paste cut at the limit ends it too",
+         {paste("Kellerlampen Süd"), type("d")},
+         "Kellerlampen S",
+         1},
+        {"deleting starts a new run",
+         {type("Kellerlampen Sü"), key(GDK_BackSpace), type("ü")},
+         "Kellerlampen ü",
+         16},
+        {"moving the cursor starts a new run",
+         {type("Kellerlampen Sü"), key(GDK_Left), type("x")},
+         "Kellerlampen xS",
+         15},
+        {"leaving the field starts a new run",
+         {type("Kellerlampen Sü"), leave(), type("d")},
+         "Kellerlampen Sd",
+         15},
+        {"pasted line breaks and tabs become blanks",
+         {paste("Zeile 1\nZeile\t2")},
+         "Zeile 1 Zeile 2",
+         1},
+        {"each control character is one blank", {paste("a\r\nb\x7f")}, "a  b ", 1},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.what);
+        check("", 0, 0, r.steps, r.shown, r.changes);
+    }
+
+    // In a full field, over the selection [from, to) with the cursor at `to`; a text that
+    // cannot go in leaves the selection as it was.
+    const std::string full = "abcdefghijklmno";
+    struct Over {
+        const char* what;
+        int from, to;
+        Step step;
+        std::string shown;
+    };
+    const Over overs[] = {
+        {"a letter that does not fit", 3, 4, type("ä"), full},
+        {"the same, selected backwards", 4, 3, type("ä"), full},
+        {"a paste that does not fit", 3, 4, paste("ä"), full},
+        {"nor what is typed after it", 3, 4, type("äx"), full},
+        {"in overwrite mode, over the letter at the cursor", 3, 3,
+         [=] {
+             key(GDK_Insert)();
+             type("äx")();
+             key(GDK_Insert)();
+         },
+         full},
+        {"a letter that fits", 3, 4, type("x"), "abcxefghijklmno"},
+        {"a two-byte letter over two letters", 3, 5, type("ä"), "abcäfghijklmno"},
+        {"a paste: what fits replaces it", 3, 5, paste("äöü"), "abcäfghijklmno"},
+    };
+    for (const Over& o : overs) {
+        SCOPED_TRACE(o.what);
+        const bool kept = o.shown == full;
+        check(full, o.from, o.to, {o.step}, o.shown, kept ? 0 : 1);
+        if (!kept) continue;
+        gint from = 0, to = 0;
+        EXPECT_EQ(gtk_editable_get_selection_bounds(editable, &from, &to), o.from != o.to);
+        EXPECT_EQ(from, std::min(o.from, o.to));
+        EXPECT_EQ(to, std::max(o.from, o.to));
+        EXPECT_EQ(gtk_editable_get_position(editable), o.to) << "the cursor";
+    }
+
+    // Text set by code is the program's, not typed: it keeps its control characters.
+    edit.setText("a\tb");
+    EXPECT_EQ(edit.Text(), "a\tb");
 }
 
 // ---- track bar, spin edit ----

@@ -202,6 +202,21 @@ inline void sendKey(GtkWidget* widget, guint keyval) {
     }
 }
 
+// Typing `text` as the keyboard sends it, a key press and release for each character, into
+// the focused `widget` (an entry that has the focus of its window).
+inline void typeKeys(GtkWidget* widget, const std::string& text) {
+    for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p))
+        sendKey(widget, gdk_unicode_to_keyval(g_utf8_get_char(p)));
+}
+
+// A paste of `text` from the clipboard into `entry`, as Ctrl+V or the entry's menu asks for.
+inline void pasteText(GtkWidget* entry, const std::string& text) {
+    gtk_clipboard_set_text(gtk_widget_get_clipboard(entry, GDK_SELECTION_CLIPBOARD), text.c_str(),
+                           static_cast<gint>(text.size()));
+    g_signal_emit_by_name(entry, "paste-clipboard");
+    pump();
+}
+
 // The file chooser's field for a typed name, when it shows one.
 inline GtkWidget* locationField(GtkWidget* widget) {
     if (!gtk_widget_get_visible(widget)) return nullptr;
