@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -232,6 +233,48 @@ void fitHeight(GtkLabel* label, int maxHeight) {
     shortenPart(label, maxHeight, 0, std::string(gtk_label_get_text(label)).size());
 }
 
+// The open dialog writes the name of the file it selects (the one chosen in it last, else the
+// first of the folder) into its name field, with the cursor in front of the name: a name the user
+// then types goes before it ("dusk" becomes "duskboth.kfg"). The name the dialog wrote is
+// selected instead, as the save dialog selects the name it offers, so that typing replaces it.
+// Text the user has typed or moved the cursor in is left alone.
+class SelectedNameSelector {
+  public:
+    explicit SelectedNameSelector(GtkWidget* dialog) : dialog_(dialog) {
+        handler_ = g_signal_connect(dialog, "selection-changed", G_CALLBACK(changed), this);
+    }
+    SelectedNameSelector(const SelectedNameSelector&) = delete;
+    SelectedNameSelector& operator=(const SelectedNameSelector&) = delete;
+    ~SelectedNameSelector() {
+        if (idle_) g_source_remove(idle_);
+        g_signal_handler_disconnect(dialog_, handler_);
+    }
+
+  private:
+    // The dialog fills its field in its own handler of the same signal: the look comes after.
+    static void changed(GtkFileChooser*, gpointer data) {
+        auto* self = static_cast<SelectedNameSelector*>(data);
+        if (!self->idle_) self->idle_ = g_idle_add(selectWrittenName, self);
+    }
+    static gboolean selectWrittenName(gpointer data) {
+        auto* self = static_cast<SelectedNameSelector*>(data);
+        self->idle_ = 0;
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(self->dialog_));
+        if (!focus || !GTK_IS_ENTRY(focus)) return FALSE;
+        const std::string selected =
+            takeString(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(self->dialog_)));
+        GtkEditable* field = GTK_EDITABLE(focus);
+        if (!selected.empty() && listedName(selected) == gtk_entry_get_text(GTK_ENTRY(focus)) &&
+            gtk_editable_get_position(field) == 0 &&
+            !gtk_editable_get_selection_bounds(field, nullptr, nullptr))
+            gtk_editable_select_region(field, 0, -1);
+        return FALSE;
+    }
+    GtkWidget* dialog_;
+    gulong handler_ = 0;
+    guint idle_ = 0;
+};
+
 } // namespace
 
 GtkWidget* newMessageDialog(GtkWindow* parent, GtkMessageType type, const std::string& text) {
@@ -323,6 +366,9 @@ bool TFileDialog::run(bool save) {
     // not have yet.
     g_mkdir_with_parents(g_get_user_data_dir(), 0700);
 
+    std::optional<SelectedNameSelector> selectWrittenName;
+    if (!save) selectWrittenName.emplace(dialog);
+
     bool chosen = false;
     while (runDialog(dialog) == GTK_RESPONSE_ACCEPT) {
         std::string path = takeString(gtk_file_chooser_get_filename(chooser));
@@ -353,6 +399,7 @@ bool TFileDialog::run(bool save) {
         chosen = true;
         break;
     }
+    selectWrittenName.reset();
     gtk_widget_destroy(dialog);
     return chosen;
 }

@@ -252,16 +252,33 @@ int fileRows(GtkWidget* widget) {
 // A name typed into the open dialog and Enter: a file of that name opens as named, even beside
 // name.kfg; a name without extension that is no file opens name.kfg where that exists; else the
 // name typed is not found and the dialog stays.
-TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
-    for (const char* f : {"evening", "both", "both.kfg", "plain.kfg", "notes.txt"})
-        g_file_set_contents(path(f).c_str(), "x", 1, nullptr);
-    // The chooser shows its field for a typed name from the start, as it does once a user
-    // has typed into it; the setting is put back afterwards.
+// The chooser shows its field for a typed name from the start, as it does once a user has typed
+// into it; the setting is put back afterwards.
+class NameFieldShown {
+  public:
+    NameFieldShown() {
+        fs::create_directories(ini.parent_path());
+        std::ofstream(ini) << "[Filechooser Settings]\nLocationMode=filename-entry\n";
+    }
+    NameFieldShown(const NameFieldShown&) = delete;
+    NameFieldShown& operator=(const NameFieldShown&) = delete;
+    ~NameFieldShown() {
+        if (hadIni)
+            std::ofstream(ini) << oldIni;
+        else
+            fs::remove(ini);
+    }
+
+  private:
     const fs::path ini = fs::path(g_get_user_config_dir()) / "gtk-2.0" / "gtkfilechooser.ini";
     const bool hadIni = fs::exists(ini);
     const std::string oldIni = hadIni ? fileContent(ini.string()) : "";
-    fs::create_directories(ini.parent_path());
-    std::ofstream(ini) << "[Filechooser Settings]\nLocationMode=filename-entry\n";
+};
+
+TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
+    for (const char* f : {"evening", "both", "both.kfg", "plain.kfg", "notes.txt"})
+        g_file_set_contents(path(f).c_str(), "x", 1, nullptr);
+    const NameFieldShown nameField;
     struct Case {
         const char* typed;
         const char* opened; // "": not found
@@ -305,10 +322,62 @@ TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
             EXPECT_EQ(message, "File not found:\n" + path(c.typed));
         }
     }
-    if (hadIni)
-        std::ofstream(ini) << oldIni;
-    else
-        fs::remove(ini);
+}
+
+// A name typed key by key into the field as the dialog shows it: the dialog has already written
+// the name of the file it selects there (the first it lists, or the one chosen last), and what is
+// typed replaces that name rather than going in front of it ("dusk" is no "duskboth.kfg").
+TEST_F(FirstUse, OpenDialogTakesANameTypedOverTheOneItShows) {
+    for (const char* f : {"both", "both.kfg", "dusk.kfg"})
+        g_file_set_contents(path(f).c_str(), "x", 1, nullptr);
+    const NameFieldShown nameField;
+    struct Case {
+        const char* preset;
+        const char* typed;
+        const char* opened;
+    };
+    const Case cases[] = {{"", "dusk", "dusk.kfg"},
+                          {"", "both", "both"},
+                          {"both.kfg", "dusk", "dusk.kfg"},
+                          {"dusk.kfg", "both", "both"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.preset) + " / " + c.typed);
+        TOpenDialog open(form.get());
+        open.Filter = "Morlu Config (*.kfg)|*.kfg|All (*.*)|*.*";
+        open.DefaultExt = ".kfg";
+        if (*c.preset) open.FileName = path(c.preset);
+        std::string shown, message;
+        Application::onNextModal([&](GtkWidget* w) {
+            Application::onNextModal([&](GtkWidget* box) {
+                message = messageText(box);
+                Application::onNextModal([](GtkWidget* dialog) {
+                    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+                });
+                gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+            });
+            GtkWidget* field = nullptr;
+            const bool ready = ::test::waitFor("the field to show the selected file", [&] {
+                field = gtk_window_get_focus(GTK_WINDOW(w));
+                const std::string selected =
+                    takeString(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(w)));
+                return field && GTK_IS_ENTRY(field) && !selected.empty() &&
+                       selected == path(gtk_entry_get_text(GTK_ENTRY(field)));
+            });
+            ::test::pump();
+            if (!ready) {
+                gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
+                return;
+            }
+            shown = gtk_entry_get_text(GTK_ENTRY(field));
+            ::test::typeKeys(field, c.typed);
+            ::test::sendKey(field, GDK_KEY_Return);
+        });
+        EXPECT_TRUE(open.Execute());
+        Application::onNextModal(nullptr);
+        EXPECT_EQ(shown, *c.preset ? c.preset : "both.kfg");
+        EXPECT_EQ(open.FileName, path(c.opened));
+        EXPECT_EQ(message, "");
+    }
 }
 
 // A file picked in the list opens as picked: under "All (*.*)", "both" beside "both.kfg" is a
