@@ -185,6 +185,24 @@ class FirstUse : public ::testing::Test {
         fs::remove_all(dir, ignored);
     }
     std::string path(const std::string& leaf) const { return dir + "/" + leaf; }
+    // The open dialog as the editor sets it up for settings files.
+    TOpenDialog settingsOpenDialog() const {
+        TOpenDialog open(form.get());
+        open.Filter = "Morlu Config (*.kfg)|*.kfg|All (*.*)|*.*";
+        open.DefaultExt = ".kfg";
+        return open;
+    }
+    // A name that is not found brings a message, then the dialog again: the message is noted in
+    // `message` and the dialog cancelled.
+    static void noteNotFound(std::string& message) {
+        Application::onNextModal([&message](GtkWidget* box) {
+            message = messageText(box);
+            Application::onNextModal([](GtkWidget* dialog) {
+                gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+            });
+            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+        });
+    }
 
     std::unique_ptr<TForm> form = std::make_unique<TForm>("Main", 100, 100);
     std::string dir;
@@ -288,19 +306,10 @@ TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
                           {"notes.txt", "notes.txt"}, {"missing", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        TOpenDialog open(form.get());
-        open.Filter = "Morlu Config (*.kfg)|*.kfg|All (*.*)|*.*";
-        open.DefaultExt = ".kfg";
+        TOpenDialog open = settingsOpenDialog();
         std::string message;
         Application::onNextModal([&](GtkWidget* w) {
-            // A name that is not found brings a message, then the dialog again, cancelled here.
-            Application::onNextModal([&](GtkWidget* box) {
-                message = messageText(box);
-                Application::onNextModal([](GtkWidget* dialog) {
-                    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-                });
-                gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-            });
+            noteNotFound(message);
             // A user types once the folder is listed: the chooser puts the first file it lists
             // into the field when the listing ends.
             ::test::waitFor("the folder's files to be listed", [&] { return fileRows(w) == 2; });
@@ -342,19 +351,11 @@ TEST_F(FirstUse, OpenDialogTakesANameTypedOverTheOneItShows) {
                           {"dusk.kfg", "both", "both"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.preset) + " / " + c.typed);
-        TOpenDialog open(form.get());
-        open.Filter = "Morlu Config (*.kfg)|*.kfg|All (*.*)|*.*";
-        open.DefaultExt = ".kfg";
+        TOpenDialog open = settingsOpenDialog();
         if (*c.preset) open.FileName = path(c.preset);
         std::string shown, message;
         Application::onNextModal([&](GtkWidget* w) {
-            Application::onNextModal([&](GtkWidget* box) {
-                message = messageText(box);
-                Application::onNextModal([](GtkWidget* dialog) {
-                    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-                });
-                gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-            });
+            noteNotFound(message);
             GtkWidget* field = nullptr;
             const bool ready = ::test::waitFor("the field to show the selected file", [&] {
                 field = gtk_window_get_focus(GTK_WINDOW(w));
@@ -387,9 +388,7 @@ TEST_F(FirstUse, OpenDialogOpensThePickedFile) {
         g_file_set_contents(path(f).c_str(), "x", 1, nullptr);
     for (const char* picked : {"both", "both.kfg"}) {
         SCOPED_TRACE(picked);
-        TOpenDialog open(form.get());
-        open.Filter = "Morlu Config (*.kfg)|*.kfg|All (*.*)|*.*";
-        open.DefaultExt = ".kfg";
+        TOpenDialog open = settingsOpenDialog();
         Application::onNextModal([&](GtkWidget* w) {
             GtkFileChooser* chooser = GTK_FILE_CHOOSER(w);
             GSList* filters = gtk_file_chooser_list_filters(chooser);
