@@ -553,6 +553,30 @@ bool addsGlyphs(GtkLabel* label) {
     return added;
 }
 
+// Where a dialog lies on the screen, and where its button for `response` lies inside it.
+struct Placement {
+    GdkRectangle box{}, button{};
+};
+Placement placementOf(GtkWidget* dialog, int response) {
+    Placement p;
+    gtk_window_get_position(GTK_WINDOW(dialog), &p.box.x, &p.box.y);
+    gtk_window_get_size(GTK_WINDOW(dialog), &p.box.width, &p.box.height);
+    GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
+    if (button) gtk_widget_get_allocation(button, &p.button);
+    return p;
+}
+// The whole box on the screen, its button shown inside it.
+void expectOnScreen(const Placement& p) {
+    GdkScreen* screen = gdk_screen_get_default();
+    EXPECT_GE(p.box.x, 0);
+    EXPECT_GE(p.box.y, 0);
+    EXPECT_LE(p.box.x + p.box.width, gdk_screen_get_width(screen));
+    EXPECT_LE(p.box.y + p.box.height, gdk_screen_get_height(screen));
+    EXPECT_GT(p.button.height, 0);
+    EXPECT_LE(p.button.x + p.button.width, p.box.width);
+    EXPECT_LE(p.button.y + p.button.height, p.box.height);
+}
+
 // However long the path, the box lies on the screen with the reason and its OK button; a path
 // too long for it loses its middle, and no break adds a hyphen that the name does not have.
 TEST_F(FirstUse, LongMessagesFitTheScreen) {
@@ -568,16 +592,13 @@ TEST_F(FirstUse, LongMessagesFitTheScreen) {
         const std::string longPath = folder + "YelkI.kfg";
         SCOPED_TRACE(longPath.size());
         const std::string reason = "\" could not be saved: No such file.";
-        GdkRectangle box{}, ok{};
+        Placement placed;
         std::string shown;
         bool hyphens = true;
         Application::onNextModal([&](GtkWidget* w) {
             ::test::pump();
             saveShot(w, "long-message-" + std::to_string(longPath.size()));
-            gtk_window_get_position(GTK_WINDOW(w), &box.x, &box.y);
-            gtk_window_get_size(GTK_WINDOW(w), &box.width, &box.height);
-            GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
-            gtk_widget_get_allocation(button, &ok);
+            placed = placementOf(w, GTK_RESPONSE_OK);
             shown = messageText(w);
             GList* labels = gtk_container_get_children(
                 GTK_CONTAINER(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(w))));
@@ -586,14 +607,7 @@ TEST_F(FirstUse, LongMessagesFitTheScreen) {
             gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
         });
         MessageBox("The settings file \"" + longPath + reason, "ERROR");
-        GdkScreen* screen = gdk_screen_get_default();
-        EXPECT_GE(box.x, 0);
-        EXPECT_GE(box.y, 0);
-        EXPECT_LE(box.x + box.width, gdk_screen_get_width(screen));
-        EXPECT_LE(box.y + box.height, gdk_screen_get_height(screen));
-        EXPECT_GT(ok.height, 0);
-        EXPECT_LE(ok.x + ok.width, box.width); // the OK button lies inside the box
-        EXPECT_LE(ok.y + ok.height, box.height);
+        expectOnScreen(placed);
         EXPECT_EQ(shown.rfind("The settings file \"/", 0), 0u) << shown;
         EXPECT_TRUE(g_str_has_suffix(shown.c_str(), ("YelkI.kfg" + reason).c_str())) << shown;
         EXPECT_FALSE(hyphens);
@@ -621,23 +635,14 @@ TEST_F(FirstUse, AnyMessageFitsTheScreen) {
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 60));
-        GdkRectangle box{}, ok{};
+        Placement placed;
         Application::onNextModal([&](GtkWidget* w) {
             ::test::pump();
-            gtk_window_get_position(GTK_WINDOW(w), &box.x, &box.y);
-            gtk_window_get_size(GTK_WINDOW(w), &box.width, &box.height);
-            GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
-            gtk_widget_get_allocation(button, &ok);
+            placed = placementOf(w, GTK_RESPONSE_OK);
             gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_OK);
         });
         MessageBox(text, "ERROR");
-        GdkScreen* screen = gdk_screen_get_default();
-        EXPECT_GE(box.x, 0);
-        EXPECT_GE(box.y, 0);
-        EXPECT_LE(box.x + box.width, gdk_screen_get_width(screen));
-        EXPECT_LE(box.y + box.height, gdk_screen_get_height(screen));
-        EXPECT_GT(ok.height, 0);
-        EXPECT_LE(ok.y + ok.height, box.height); // the OK button lies inside the box
+        expectOnScreen(placed);
     }
 }
 
@@ -648,7 +653,7 @@ TEST_F(FirstUse, SaveOverAFileAsksInABoxThatFitsTheScreen) {
     std::ofstream(target) << "old"; // written in place: a temporary beside it would be too long
     TSaveDialog save(form.get());
     save.FileName = target;
-    GdkRectangle box{}, replace{};
+    Placement placed;
     std::string question;
     Application::onNextModal([&](GtkWidget* w) {
         ::test::waitFor("the dialog to offer the file", [&] {
@@ -656,10 +661,7 @@ TEST_F(FirstUse, SaveOverAFileAsksInABoxThatFitsTheScreen) {
         });
         Application::onNextModal([&](GtkWidget* q) {
             saveShot(q, "overwrite-question");
-            gtk_window_get_position(GTK_WINDOW(q), &box.x, &box.y);
-            gtk_window_get_size(GTK_WINDOW(q), &box.width, &box.height);
-            GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(q), GTK_RESPONSE_ACCEPT);
-            if (button) gtk_widget_get_allocation(button, &replace);
+            placed = placementOf(q, GTK_RESPONSE_ACCEPT);
             question = messageText(q);
             ::test::sendKey(gtk_window_get_focus(GTK_WINDOW(q)), GDK_Return);
         });
@@ -668,12 +670,7 @@ TEST_F(FirstUse, SaveOverAFileAsksInABoxThatFitsTheScreen) {
     ASSERT_TRUE(save.Execute());
     EXPECT_EQ(save.FileName, target);
     EXPECT_EQ(question.rfind("A file named \"", 0), 0u) << question;
-    GdkScreen* screen = gdk_screen_get_default();
-    EXPECT_GE(box.x, 0);
-    EXPECT_LE(box.x + box.width, gdk_screen_get_width(screen));
-    EXPECT_LE(box.y + box.height, gdk_screen_get_height(screen));
-    EXPECT_GT(replace.height, 0);
-    EXPECT_LE(replace.x + replace.width, box.width);
+    expectOnScreen(placed);
 }
 
 // Confirming a dialog where the desktop's recent-files list has no folder yet (a new account)
