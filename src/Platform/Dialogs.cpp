@@ -210,7 +210,20 @@ bool shortenPart(GtkLabel* label, int maxHeight, size_t partStart, size_t partEn
         return before + std::string(part, headEnd) + "\xE2\x80\xA6" /* … */ +
                std::string(tailStart, begin + partEnd) + after;
     };
+    // Each try lays the whole text out anew, which for a long text is slow: the rest alone is
+    // tried first, and the part then grows from a few lines' worth until it is too tall, so that
+    // no try lays out much more than the box can show.
+    gtk_label_set_text(label, shortened(0).c_str());
+    if (labelHeight(label) > maxHeight) return false;
     long fits = 0, tooMany = length;
+    for (long keep = 256; keep < tooMany; keep *= 2) {
+        gtk_label_set_text(label, shortened(keep).c_str());
+        if (labelHeight(label) > maxHeight) {
+            tooMany = keep;
+            break;
+        }
+        fits = keep;
+    }
     while (tooMany - fits > 1) {
         const long keep = (fits + tooMany) / 2;
         gtk_label_set_text(label, shortened(keep).c_str());
@@ -227,7 +240,13 @@ bool shortenPart(GtkLabel* label, int maxHeight, size_t partStart, size_t partEn
 // (a name that holds quotation marks of its own, in a message that has none), the whole text
 // loses its middle as well: no box may hide its button below the screen.
 void fitHeight(GtkLabel* label, int maxHeight) {
-    if (labelHeight(label) <= maxHeight) return;
+    GtkRequisition whole;
+    gtk_widget_size_request(GTK_WIDGET(label), &whole);
+    if (whole.height <= maxHeight) return;
+    // A wrapping label finds its width by laying its text out many times over. The width it
+    // found for the whole text is kept while the text is cut, so that each try is one layout
+    // and the height measured is the height shown.
+    gtk_widget_set_size_request(GTK_WIDGET(label), whole.width, -1);
     const std::pair<size_t, size_t> part = shortenablePart(gtk_label_get_text(label));
     if (shortenPart(label, maxHeight, part.first, part.second)) return;
     shortenPart(label, maxHeight, 0, std::string(gtk_label_get_text(label)).size());
