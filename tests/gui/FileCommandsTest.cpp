@@ -121,11 +121,6 @@ TEST_F(FirstUse, FileSavedWithoutExtensionLoadsAgain) {
     std::string firstFilter;
     OnModal([&](GtkWidget* w) {
         firstFilter = filterName(GTK_FILE_CHOOSER(w));
-        GtkWidget* field = ::test::typeIntoLocation(w, "evening", evening);
-        if (!field) {
-            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
-            return;
-        }
         // A name not found would bring a message, then the dialog again: noted and cancelled.
         OnModal([this](GtkWidget* box) {
             messages.push_back(messageText(box));
@@ -134,7 +129,8 @@ TEST_F(FirstUse, FileSavedWithoutExtensionLoadsAgain) {
             });
             gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
         });
-        gtk_widget_activate(field);
+        if (!::test::enterLocation(w, "evening", evening))
+            gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
     });
     YelkBox->SpeedButton5->Click();
     OnModal(nullptr);
@@ -156,13 +152,13 @@ TEST_F(FirstUse, FileSavedWithoutExtensionLoadsAgain) {
         });
         nextFilter = filterName(chooser);
         gtk_file_chooser_select_filename(chooser, morning.c_str());
-        ::test::waitFor("the open dialog to show " + morning, [&] {
+        const bool shown = ::test::waitFor("the open dialog to show " + morning, [&] {
             gchar* name = gtk_file_chooser_get_filename(chooser);
             const bool ready = name && morning == name;
             g_free(name);
             return ready;
         });
-        gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
+        gtk_dialog_response(GTK_DIALOG(w), shown ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
     });
     YelkBox->SpeedButton5->Click();
     fs::remove(ini);

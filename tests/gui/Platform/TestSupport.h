@@ -56,6 +56,9 @@ class TestWorld : public ::testing::EmptyTestEventListener {
   public:
     // Call before GTK is initialised: GLib reads these folders once.
     static void install(unsigned hangLimitSeconds = 120) {
+        // A hung test ends the run at once: what the tests printed before it, a wait that timed
+        // out above all, must already be out, also where the output goes to a pipe.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
         gchar* root = g_dir_make_tmp("yelk-gui-world-XXXXXX", nullptr);
         if (!root) {
             std::perror("yelk-gui-world");
@@ -250,6 +253,30 @@ inline GtkWidget* typeIntoLocation(GtkWidget* dialog, const std::string& name,
         return read;
     });
     return taken ? field : nullptr;
+}
+
+// Types `name` into the chooser `dialog`'s name field and presses Enter there until the dialog
+// answers, as a user does. A listing of the folder that ends after the name was typed can empty
+// the field again, and Enter then finds nothing to open; the user, seeing that, types the name
+// once more. False when the dialog never answered.
+inline bool enterLocation(GtkWidget* dialog, const std::string& name, const std::string& path) {
+    bool answered = false;
+    const gulong handler = g_signal_connect(
+        dialog, "response",
+        G_CALLBACK(+[](GtkDialog*, gint, gpointer flag) { *static_cast<bool*>(flag) = true; }),
+        &answered);
+    waitFor("the dialog to answer Enter on " + name, [&] {
+        if (GtkWidget* field = typeIntoLocation(dialog, name, path)) gtk_widget_activate(field);
+        // The chooser may look the name up in the background before it answers.
+        const gint64 until = g_get_monotonic_time() + G_USEC_PER_SEC;
+        while (!answered && g_get_monotonic_time() < until) {
+            pump();
+            g_usleep(10000);
+        }
+        return answered;
+    });
+    g_signal_handler_disconnect(dialog, handler);
+    return answered;
 }
 
 // A mouse button event on `win` at (x, y).
