@@ -148,6 +148,8 @@ class TControl : public TComponent {
     // this control builds, it knows its own extent only when its size is given.
     bool overlapsEarlierWindow() const;
 
+    // True while a CodeChange is alive: the control's state is being set by code.
+    bool codeChanging() const { return blockDepth_ > 0; }
     // While alive, every handler connected through connect() is blocked.
     class CodeChange {
       public:

@@ -246,9 +246,7 @@ void TEdit::setText(const std::string& text) {
     if (text == Text()) return;
     {
         CodeChange block(*this);
-        codeChange_ = true;
         gtk_entry_set_text(GTK_ENTRY(entry_), text.c_str());
-        codeChange_ = false;
     }
     reported_ = Text();
     raise(OnChange);
@@ -308,7 +306,7 @@ void TEdit::insertTextThunk(GtkEditable* editable, const gchar* text, gint lengt
                             gpointer data) {
     auto* self = static_cast<TEdit*>(data);
     if (self->maxBytes_ <= 0 || self->ownChange_) return;
-    const bool user = !self->codeChange_;
+    const bool user = !self->codeChanging();
     const std::size_t bytes = length < 0 ? std::strlen(text) : static_cast<std::size_t>(length);
     const std::string given = user ? blanked(text, bytes) : std::string(text, bytes);
     Held* replaced = user && self->held_ && !self->held_->restored && self->held_->at == *position
@@ -337,7 +335,7 @@ void TEdit::insertTextThunk(GtkEditable* editable, const gchar* text, gint lengt
 // known whether anything takes its place.
 void TEdit::deleteTextThunk(GtkEditable* editable, gint start, gint end, gpointer data) {
     auto* self = static_cast<TEdit*>(data);
-    if (self->maxBytes_ <= 0 || self->ownChange_ || self->codeChange_) return;
+    if (self->maxBytes_ <= 0 || self->ownChange_ || self->codeChanging()) return;
     const bool refusing = self->refusing_;
     self->refusing_ = false; // the user deleted something: a new run of typing
     self->held_.reset();

@@ -122,9 +122,8 @@ class TEdit : public TControl {
     int maxLength_ = 0;
     int maxBytes_ = 0;
     std::string reported_;
-    // Text put in by the edit itself or by setText, which the user's rules leave alone.
+    // Text put in by the edit itself, which the user's rules leave alone (as text set by code).
     bool ownChange_ = false;
-    bool codeChange_ = false;
     // A typed or pasted character stayed out: the rest of this run of typing stays out too.
     bool refusing_ = false;
     // Inside a key press or a paste, which reports its change once, at its end.
