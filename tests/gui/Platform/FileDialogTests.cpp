@@ -314,12 +314,8 @@ TEST_F(FirstUse, OpenDialogTakesATypedNameWithOrWithoutItsExtension) {
             // into the field when the listing ends.
             ::test::waitFor("the folder's files to be listed", [&] { return fileRows(w) == 2; });
             ::test::pump();
-            GtkWidget* field = ::test::typeIntoLocation(w, c.typed, path(c.typed));
-            if (!field) {
+            if (!::test::enterLocation(w, c.typed, path(c.typed)))
                 gtk_dialog_response(GTK_DIALOG(w), GTK_RESPONSE_CANCEL);
-                return;
-            }
-            gtk_widget_activate(field);
         });
         const bool opened = open.Execute();
         Application::onNextModal(nullptr);
